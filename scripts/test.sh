@@ -20,6 +20,8 @@ werror=OFF
 [ "${CI:-}" = "true" ] && werror=ON
 
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
+# Paths relative to the checkout, so clones and worktrees share the cache.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DTARNWELL_WERROR="$werror" -DTARNWELL_SANITIZE="$sanitize" >/dev/null
 cmake --build "$build" -j2
