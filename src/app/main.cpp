@@ -1,3 +1,4 @@
+#include "app/DesktopHelp.h"
 #include "app/widgets/DesktopSession.h"
 
 #include "platform/DataFolder.h"
@@ -12,6 +13,13 @@ using namespace tarnwell;
 
 int main(int argc, char **argv)
 {
+    // Answered before the application object exists: no display is needed.
+    QStringList plainArguments;
+    for (int i = 1; i < argc; ++i)
+        plainArguments.append(QString::fromLocal8Bit(argv[i]));
+    if (const std::optional<int> answered = answerDesktopHelp(plainArguments))
+        return *answered;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwell"));
     QStringList arguments = QApplication::arguments();

@@ -12,10 +12,11 @@ QList<CliCommand> &registry()
 }
 } // namespace
 
-CliCommandRegistration::CliCommandRegistration(const QString &name, const QString &usage, CliHandler handler)
+CliCommandRegistration::CliCommandRegistration(const QString &name, const QString &usage, CliHandler handler,
+                                               const QString &help)
 {
     auto &commands = registry();
-    commands.append({name, usage, std::move(handler)});
+    commands.append({name, usage, std::move(handler), help});
     std::sort(commands.begin(), commands.end(),
               [](const CliCommand &a, const CliCommand &b) { return a.name < b.name; });
 }
@@ -25,17 +26,40 @@ const QList<CliCommand> &cliCommands()
     return registry();
 }
 
-int cliUsage(CliContext &context, const QString &command)
+const CliCommand *cliCommand(const QString &name)
 {
-    context.err << "usage:\n";
+    for (const CliCommand &command : cliCommands()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+void printSynopsis(QTextStream &stream, const QString &command)
+{
     for (const CliCommand &c : cliCommands()) {
         if (!command.isEmpty() && c.name != command)
             continue;
         for (const QString &line : c.usage.split(QLatin1Char('\n')))
-            context.err << "  tarnwell-cli [--home DIR] " << line << "\n";
+            stream << "  tarnwell-cli [--home DIR] " << line << "\n";
     }
-    context.err.flush();
+}
+
+int cliUsage(QTextStream &err, const QString &command)
+{
+    err << "usage:\n";
+    printSynopsis(err, command);
+    if (command.isEmpty())
+        err << "  tarnwell-cli --help | --version\n";
+    else
+        err << "  tarnwell-cli " << command << " --help\n";
+    err.flush();
     return kCliUsage;
+}
+
+int cliUsage(CliContext &context, const QString &command)
+{
+    return cliUsage(context.err, command);
 }
 
 } // namespace tarnwell

@@ -32,7 +32,9 @@ using CliHandler = std::function<int(CliContext &, const QStringList &arguments)
 // command is one new file in src/cli/.
 struct CliCommandRegistration
 {
-    CliCommandRegistration(const QString &name, const QString &usage, CliHandler handler);
+    // usage: the synopsis lines; help: what the command does and prints, for
+    // "tarnwell-cli COMMAND --help".
+    CliCommandRegistration(const QString &name, const QString &usage, CliHandler handler, const QString &help = {});
 };
 
 struct CliCommand
@@ -40,11 +42,18 @@ struct CliCommand
     QString name;
     QString usage; // the lines shown in the usage text, without "tarnwell-cli [--home DIR] "
     CliHandler handler;
+    QString help;
 };
 
 const QList<CliCommand> &cliCommands();
+const CliCommand *cliCommand(const QString &name);
 
-// Prints the usage of every command (or of one) to err and returns kCliUsage.
+// The synopsis of every command (or of one), one "  tarnwell-cli [--home DIR] ..." line each.
+void printSynopsis(QTextStream &stream, const QString &command = {});
+
+// For wrong arguments: "usage:" and the synopsis of every command (or of one) on
+// standard error; returns kCliUsage.
 int cliUsage(CliContext &context, const QString &command = {});
+int cliUsage(QTextStream &err, const QString &command = {});
 
 } // namespace tarnwell

@@ -39,8 +39,11 @@ int runExplain(CliContext &context, const QStringList &arguments)
     return kCliOk;
 }
 
-const CliCommandRegistration registration(QStringLiteral("explain"), QStringLiteral("explain [--mailbox N] INDEX"),
-                                          runExplain);
+const CliCommandRegistration registration(
+    QStringLiteral("explain"), QStringLiteral("explain [--mailbox N] INDEX"), runExplain,
+    QStringLiteral("Lists and judges the mailbox as check does, then prints why message INDEX\n"
+                   "(from 0, as check numbers them) got its mark, one reason per line. The rule\n"
+                   "files are left as they are.\n"));
 
 } // namespace
 

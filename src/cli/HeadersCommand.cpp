@@ -57,8 +57,12 @@ int runHeaders(CliContext &context, const QStringList &arguments)
     return kCliOk;
 }
 
-const CliCommandRegistration registration(QStringLiteral("headers"), QStringLiteral("headers [--mailbox N]"),
-                                          runHeaders);
+const CliCommandRegistration registration(
+    QStringLiteral("headers"), QStringLiteral("headers [--mailbox N]"), runHeaders,
+    QStringLiteral("Lists one mailbox (the preferred one without --mailbox) without judging it.\n"
+                   "Prints one line per waiting message, tab-separated:\n"
+                   "  INDEX SIZE SUBJECT SENDER REAL-NAME DATE\n"
+                   "INDEX counts from 0 (server message number INDEX+1), SIZE is in bytes.\n"));
 
 } // namespace
 

@@ -1,12 +1,9 @@
 // tarnwell-cli mailbox list | mailbox set N --server S --user U [--check 1|0]
 #include "CliCommand.h"
+#include "PasswordInput.h"
 
 #include "accounts/MailboxList.h"
 #include "accounts/MailboxStore.h"
-
-#include <QFile>
-
-#include <cstdio>
 
 namespace tarnwell {
 
@@ -20,19 +17,6 @@ int listMailboxes(CliContext &context, const MailboxList &list)
                     << (a.password.isEmpty() ? "no" : "yes") << "\n";
     }
     return kCliOk;
-}
-
-// The password comes from the first line of standard input, never from the
-// command line, where other users could read it.
-QString readPasswordLine()
-{
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        return {};
-    QByteArray line = in.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
-    return QString::fromUtf8(line);
 }
 
 int setMailbox(CliContext &context, MailboxList &list, MailboxStore &store, const QStringList &arguments)
@@ -66,7 +50,7 @@ int setMailbox(CliContext &context, MailboxList &list, MailboxStore &store, cons
     a.mailbox = *user;
     if (check)
         a.check = *check;
-    a.password = readPasswordLine();
+    a.password = readPassword(context.err);
     // The stored preferred slot stays as it is.
     list.selectSlot(list.which());
     if (!MailboxList::isSlot(list.which()))
@@ -92,7 +76,12 @@ const CliCommandRegistration registration(
     QStringLiteral("mailbox"),
     QStringLiteral("mailbox list\n"
                    "mailbox set N --server S --user U [--check 1|0]   (password: first line of standard input)"),
-    runMailbox);
+    runMailbox,
+    QStringLiteral("list prints the twelve mailbox slots, one per line, tab-separated:\n"
+                   "  SLOT CHECK SERVER USER PASSWORD-SET\n"
+                   "CHECK is 1 when the slot takes part in checking; PASSWORD-SET is yes or no.\n"
+                   "set stores slot N (1 to 12). The password is read from standard input; at a\n"
+                   "terminal it is asked for and not shown. The server forms are in tarnwell-cli --help.\n"));
 
 } // namespace
 

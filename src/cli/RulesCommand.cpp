@@ -89,7 +89,13 @@ int runRules(CliContext &context, const QStringList &arguments)
 const CliCommandRegistration registration(QStringLiteral("rules"),
                                           QStringLiteral("rules show subject | header | sender | except\n"
                                                          "rules check"),
-                                          runRules);
+                                          runRules,
+                                          QStringLiteral("show prints the rule rows of one table, one row per line, its cells\n"
+                                                         "tab-separated from column 0 (a TAB, CR, LF or backslash inside a cell\n"
+                                                         "prints as \\t, \\r, \\n or \\\\). Tables: subject (subj.lst), header\n"
+                                                         "(header.lst), sender (from.lst), except (the white list, except.lst).\n"
+                                                         "check prints the number of rule rows of each table and of the\n"
+                                                         "known-spammer list, then every spam option as Section/Key=value.\n"));
 
 } // namespace
 

@@ -1,4 +1,6 @@
 #include "CliCommand.h"
+#include "CliHelp.h"
+#include "PrintableOutput.h"
 #include "StreamPrompter.h"
 
 #include "platform/DataFolder.h"
@@ -16,8 +18,20 @@ int main(int argc, char **argv)
     QStringList arguments = app.arguments();
     const QString home = DataFolder::takeHomeOption(arguments);
 
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    PrintableOutput standardOutput(stdout);
+    PrintableOutput standardError(stderr);
+    QTextStream out(&standardOutput);
+    QTextStream err(&standardError);
+    if (const std::optional<int> answered = answerHelpRequest(arguments.mid(1), out, err))
+        return *answered;
+    if (arguments.size() < 2)
+        return cliUsage(err);
+    const CliCommand *command = cliCommand(arguments.at(1));
+    if (!command) {
+        err << "unknown command: " << arguments.at(1) << "\n";
+        return cliUsage(err);
+    }
+
     const DataFolder folder = DataFolder::locate(home);
     if (!folder.prepare()) {
         err << "Cannot create the data folder " << folder.path() << "\n";
@@ -27,18 +41,9 @@ int main(int argc, char **argv)
     StreamPrompter prompter(err);
     CliContext context{folder, *settings, prompter, out, err};
 
-    if (arguments.size() < 2)
-        return cliUsage(context);
-    const QString name = arguments.at(1);
-    for (const CliCommand &command : cliCommands()) {
-        if (command.name == name) {
-            const int code = command.handler(context, arguments.mid(2));
-            out.flush();
-            err.flush();
-            settings->sync();
-            return code;
-        }
-    }
-    err << "unknown command: " << name << "\n";
-    return cliUsage(context);
+    const int code = command->handler(context, arguments.mid(2));
+    out.flush();
+    err.flush();
+    settings->sync();
+    return code;
 }

@@ -8,7 +8,12 @@
 #include "support/RecordingPrompter.h"
 #include "support/TempHome.h"
 #include "support/pop3/DovecotServer.h"
+#include "support/pop3/ScriptedPop3Server.h"
 #include "support/pop3/TestMessages.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,14 +28,19 @@ protected:
     // Stores one mailbox slot as the Mailboxes page would, and makes it preferred.
     void storeMailbox(int slot, const test::Pop3Account &account, const QString &password, bool preferred)
     {
+        storeMailbox(slot, dovecot.plainServer(), account.userName, password, preferred);
+    }
+
+    void storeMailbox(int slot, const QString &server, const QString &userName, const QString &password, bool preferred)
+    {
         auto settings = home.settings();
         test::RecordingPrompter prompter;
         MailboxStore store(*settings, prompter);
         MailboxList list;
         store.readServerSettings(list);
         MailboxAccount &a = list.account(slot);
-        a.server = dovecot.plainServer();
-        a.mailbox = account.userName;
+        a.server = server;
+        a.mailbox = userName;
         a.password = password;
         a.check = true;
         if (preferred) {
@@ -103,4 +113,55 @@ TEST_F(HeadersCommandTest, UsageErrors)
         EXPECT_EQ(result.exitCode, 2) << arguments.join(u' ').toStdString();
         EXPECT_TRUE(result.err.contains("headers [--mailbox N]")) << result.err.toStdString();
     }
+}
+
+namespace {
+const QByteArray kReplacement = "\xEF\xBF\xBD"; // U+FFFD
+
+// The bytes that steer a terminal: ESC, BEL, CR, and C1 CSI in UTF-8.
+bool steersTheTerminal(const QByteArray &bytes)
+{
+    return bytes.contains('\x1b') || bytes.contains('\x07') || bytes.contains('\r') || bytes.contains("\xC2\x9B");
+}
+} // namespace
+
+TEST_F(HeadersCommandTest, ControlCharactersFromAHeaderNeverReachTheTerminal)
+{
+    const QByteArray message = "From: =?utf-8?q?Evil=C2=9B2J?= <x@example.net>\r\n"
+                               "Subject: =?us-ascii?Q?Hi=1B]0;PWNED=07=1B[31mRED?=\r\n"
+                               "Date: Tue, 5 Mar 2024 14:03:09 +0100\r\n\r\nbody\r\n";
+    const auto account = dovecot.addUser(dovecot.freshUserName(), QStringLiteral("pw"), {message});
+    storeMailbox(5, account, QStringLiteral("pw"), true);
+
+    const auto result = runCli(home.path(), {"headers"});
+
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_FALSE(steersTheTerminal(result.out)) << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains("\tHi" + kReplacement + "]0;PWNED" + kReplacement + kReplacement + "[31mRED\t"))
+        << result.out.toStdString();
+    EXPECT_TRUE(result.out.contains("\tEvil" + kReplacement + "2J\t")) << result.out.toStdString();
+}
+
+TEST_F(HeadersCommandTest, ControlCharactersInAServersErrorNeverReachTheTerminal)
+{
+    test::ScriptedPop3Server server;
+    ASSERT_TRUE(server.listen());
+    server.script("PASS", test::ScriptedPop3Server::Action::error("-ERR locked\x1b]0;PWNED\x07\rgone\x1b[2J"));
+    storeMailbox(6, QStringLiteral("pop3://127.0.0.1:%1").arg(server.port()), QString::fromLatin1(server.userName()),
+                 QString::fromLatin1(server.password()), true);
+
+    // The scripted server answers on this test's event loop, so the program is
+    // waited for without blocking it.
+    QProcess process;
+    process.start(test::cliPath(), {"--home", home.path(), "headers"});
+    QDeadlineTimer deadline(60000);
+    while (process.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QTest::qWait(20);
+    ASSERT_EQ(process.state(), QProcess::NotRunning);
+    const QByteArray err = process.readAllStandardError();
+
+    EXPECT_EQ(process.exitCode(), 1);
+    EXPECT_FALSE(steersTheTerminal(err)) << err.toStdString();
+    EXPECT_EQ(err, "-ERR locked" + kReplacement + "]0;PWNED" + kReplacement + kReplacement + "gone" + kReplacement
+                       + "[2J\n");
 }

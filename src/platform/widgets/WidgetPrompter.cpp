@@ -1,5 +1,7 @@
 #include "WidgetPrompter.h"
 
+#include "platform/PrintableText.h"
+
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -10,8 +12,10 @@ namespace {
 const QString kTitle = QStringLiteral("Tarnwell");
 }
 
-void WidgetPrompter::message(Kind kind, const QString &text)
+void WidgetPrompter::message(Kind kind, const QString &shownText)
 {
+    // Error texts carry what servers sent; their control characters are no layout of ours.
+    const QString text = printableText(shownText);
     switch (kind) {
     case Kind::Error:
         QMessageBox::critical(m_parent, kTitle, text);
@@ -28,7 +32,7 @@ void WidgetPrompter::message(Kind kind, const QString &text)
 
 bool WidgetPrompter::confirm(const QString &text)
 {
-    return QMessageBox::question(m_parent, kTitle, text, QMessageBox::Yes | QMessageBox::No)
+    return QMessageBox::question(m_parent, kTitle, printableText(text), QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }
 
