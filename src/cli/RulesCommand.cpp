@@ -1,5 +1,7 @@
-// tarnwell-cli rules show TABLE | rules check
+// tarnwell-cli rules show TABLE | rules check (and the editing commands of RuleEditCommands.h)
 #include "CliCommand.h"
+#include "RuleEditCommands.h"
+#include "RuleTableNames.h"
 
 #include "classify/rules/KnownList.h"
 #include "classify/rules/RuleTables.h"
@@ -15,27 +17,9 @@ namespace tarnwell {
 
 namespace {
 
-struct TableName
-{
-    const char *name;
-    RuleTableKind kind;
-};
-
-constexpr TableName kTables[] = {
-    {"subject", RuleTableKind::Subject},
-    {"header", RuleTableKind::Header},
-    {"sender", RuleTableKind::Sender},
-    {"except", RuleTableKind::WhiteList},
-};
-
-std::optional<RuleTableKind> tableNamed(const QString &name)
-{
-    for (const TableName &table : kTables) {
-        if (name == QLatin1String(table.name))
-            return table.kind;
-    }
-    return std::nullopt;
-}
+// The order of the check's counts.
+constexpr RuleTableKind kCheckOrder[] = {RuleTableKind::Subject, RuleTableKind::Header, RuleTableKind::Sender,
+                                          RuleTableKind::WhiteList};
 
 // One row per line: the characters that would break the line are written as escapes.
 QString printable(const QByteArray &cell)
@@ -61,8 +45,8 @@ int showTable(CliContext &context, const RuleTable &table)
 
 int check(CliContext &context, const RuleTables &tables, const SpamOptions &options)
 {
-    for (const TableName &table : kTables)
-        context.out << "Tables/" << table.name << "=" << tables.table(table.kind).ruleRowCount() << "\n";
+    for (RuleTableKind kind : kCheckOrder)
+        context.out << "Tables/" << ruleTableName(kind) << "=" << tables.table(kind).ruleRowCount() << "\n";
     KnownList known;
     known.LoadUpKnownList(context.folder);
     context.out << "Tables/known=" << known.size() << "\n";
@@ -73,9 +57,19 @@ int check(CliContext &context, const RuleTables &tables, const SpamOptions &opti
 
 int runRules(CliContext &context, const QStringList &arguments)
 {
+    const QString word = arguments.value(0);
+    if (word == QLatin1String("add"))
+        return runRulesAdd(context, arguments.mid(1));
+    if (word == QLatin1String("delete"))
+        return runRulesDelete(context, arguments.mid(1));
+    if (word == QLatin1String("move"))
+        return runRulesMove(context, arguments.mid(1));
+    if (word == QLatin1String("import"))
+        return runRulesImport(context, arguments.mid(1));
+
     const bool show = arguments.size() == 2 && arguments.at(0) == QLatin1String("show");
     const bool checking = arguments.size() == 1 && arguments.at(0) == QLatin1String("check");
-    const std::optional<RuleTableKind> kind = show ? tableNamed(arguments.at(1)) : std::nullopt;
+    const std::optional<RuleTableKind> kind = show ? ruleTableNamed(arguments.at(1)) : std::nullopt;
     if (!checking && !kind)
         return cliUsage(context, QStringLiteral("rules"));
 
@@ -88,14 +82,16 @@ int runRules(CliContext &context, const QStringList &arguments)
 
 const CliCommandRegistration registration(QStringLiteral("rules"),
                                           QStringLiteral("rules show subject | header | sender | except\n"
-                                                         "rules check"),
+                                                         "rules check\n")
+                                              + QLatin1String(kRulesEditUsage),
                                           runRules,
                                           QStringLiteral("show prints the rule rows of one table, one row per line, its cells\n"
                                                          "tab-separated from column 0 (a TAB, CR, LF or backslash inside a cell\n"
                                                          "prints as \\t, \\r, \\n or \\\\). Tables: subject (subj.lst), header\n"
                                                          "(header.lst), sender (from.lst), except (the white list, except.lst).\n"
                                                          "check prints the number of rule rows of each table and of the\n"
-                                                         "known-spammer list, then every spam option as Section/Key=value.\n"));
+                                                         "known-spammer list, then every spam option as Section/Key=value.\n")
+                                              + QLatin1String(kRulesEditHelp));
 
 } // namespace
 

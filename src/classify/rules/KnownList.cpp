@@ -114,6 +114,11 @@ void KnownList::rebuild(const QList<QByteArray> &lines)
     sort();
 }
 
+QString KnownList::fileName()
+{
+    return kFileName;
+}
+
 bool KnownList::rebuild(const QList<QByteArray> &lines, const DataFolder &folder)
 {
     rebuild(lines);

@@ -24,6 +24,8 @@ public:
         QString kindText() const; // "E-mail" or "Domain"
     };
 
+    static QString fileName(); // "known.lst"
+
     // Loads "known.lst" from the data folder; false (and an empty list) when it is missing.
     bool LoadUpKnownList(const DataFolder &folder);
     void load(QByteArrayView fileBytes);
