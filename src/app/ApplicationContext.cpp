@@ -1,9 +1,10 @@
 #include "ApplicationContext.h"
 
-#include "classify/rules/SpamSettingsFiles.h"
+#include "classify/rules/RuleFileWatcher.h"
 #include "mail/MessageFiles.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
+#include "platform/UserPrompter.h"
 
 #include <QDir>
 
@@ -24,7 +25,8 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
       m_checkRun(CheckRun::Parts{m_client, m_list, m_mailboxes, m_mailboxStore, m_state, m_options, m_checkTick,
                                  m_prompter, m_rows}),
       m_source(m_list, m_client.headers()),
-      m_classifier({m_source, m_ruleTables, m_spamOptions, m_knownList, [this] { return m_checkRun.serverToIndex(); }})
+      m_classifier({m_source, m_ruleTables, m_spamOptions, m_knownList, [this] { return m_checkRun.serverToIndex(); }}),
+      m_ruleFiles(m_ruleTables, m_spamOptions, m_knownList, folder)
 {
     m_client.setDefaultPort(kPop3Port);
     m_client.setTimeOut(kTimeOutSeconds);
@@ -55,21 +57,60 @@ void ApplicationContext::FormCreate()
 
     m_ruleOptionsFile = m_folder.file(QStringLiteral("tarnwell.ini"));
 
-    m_knownList.LoadUpKnownList(m_folder);
+    m_ruleFiles.loadKnownList();
     m_checkRun.GetRemotePOPSettings(m_state.currentMailbox);
     MessageFiles::CleanUpEMLFiles(m_client.messageDirectory());
 }
 
 bool ApplicationContext::readRuleSettings()
 {
-    m_ruleSettingsLoaded = readSettings(m_ruleTables, m_spamOptions, m_folder, m_prompter);
-    return m_ruleSettingsLoaded;
+    const QStringList rejections = m_ruleFiles.load();
+    for (const QString &text : rejections)
+        m_prompter.error(text);
+    if (!rejections.isEmpty())
+        notify(m_ruleFiles.deletionRefusal());
+    return rejections.isEmpty();
 }
 
 void ApplicationContext::saveRuleTables()
 {
-    if (m_ruleSettingsLoaded)
-        Savesettings(m_ruleTables, m_spamOptions, m_folder);
+    const RuleFiles::SaveResult saved = m_ruleFiles.save();
+    QStringList notes;
+    for (const RuleFiles::Change &change : saved.reloaded)
+        notes.append(change.note);
+    // After the totals that the check has just shown.
+    if (!notes.isEmpty())
+        notify(m_list.totalCountText() + QStringLiteral(" - ") + notes.join(QLatin1Char(' ')));
+}
+
+void ApplicationContext::watchRuleFiles()
+{
+    QStringList paths;
+    for (RuleFiles::File file : RuleFiles::files)
+        paths.append(m_ruleFiles.path(file));
+    m_ruleFileWatcher = std::make_unique<RuleFileWatcher>(m_folder.path(), paths);
+    QObject::connect(m_ruleFileWatcher.get(), &RuleFileWatcher::filesMayHaveChanged, m_ruleFileWatcher.get(),
+                     [this] { reloadChangedRuleFiles(); });
+}
+
+void ApplicationContext::reloadChangedRuleFiles()
+{
+    // The classifier is reading the tables; the check's end reloads what changed.
+    if (m_checkRun.isRunning()) {
+        QTimer::singleShot(kRuleFilesRetryMs, m_ruleFileWatcher.get(), [this] { reloadChangedRuleFiles(); });
+        return;
+    }
+    QStringList notes;
+    for (const RuleFiles::Change &change : m_ruleFiles.reloadChanged())
+        notes.append(change.note);
+    if (!notes.isEmpty())
+        notify(notes.join(QLatin1Char(' ')));
+}
+
+void ApplicationContext::notify(const QString &text)
+{
+    if (m_ruleFilesNotice)
+        m_ruleFilesNotice(text);
 }
 
 void ApplicationContext::setDialUpEntry(int entry)

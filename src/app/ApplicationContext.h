@@ -6,6 +6,7 @@
 #include "accounts/MailboxStore.h"
 #include "classify/pipeline/Classifier.h"
 #include "classify/rules/KnownList.h"
+#include "classify/rules/RuleFiles.h"
 #include "classify/rules/RuleTables.h"
 #include "classify/rules/SpamOptions.h"
 #include "mail/CheckRun.h"
@@ -21,9 +22,13 @@
 #include <QString>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 namespace tarnwell {
 
 class DataFolder;
+class RuleFileWatcher;
 class SettingsStore;
 class UserPrompter;
 
@@ -39,6 +44,7 @@ public:
     static constexpr int kSplashTickMs = 1500;
     static constexpr quint16 kPop3Port = 110;
     static constexpr int kTimeOutSeconds = 2400;
+    static constexpr int kRuleFilesRetryMs = 1000;
 
     ApplicationContext(const DataFolder &folder, SettingsStore &settings, UserPrompter &prompter);
     ~ApplicationContext() override;
@@ -70,14 +76,26 @@ public:
     SpamOptions &spamOptions() { return m_spamOptions; }
     Classifier &classifier() { return m_classifier; }
 
+    // The files of the working copy: which were rejected (deletion must then be
+    // refused, see RuleFiles::deletionRefusal) and what each held.
+    RuleFiles &ruleFiles() { return m_ruleFiles; }
+
     // Loads the working copy from the rule files and the spam options file, once at
-    // start; a corrupt file is reported through the prompter. False when it stopped.
+    // start: every file that can be loaded. A corrupt file is reported through the
+    // prompter and its refusal of deletion through the notice. False when a file
+    // was rejected.
     bool readRuleSettings();
     // RuleTablesSaver: writes the working copy with its hit counts and counters at
-    // the end of a check. Not after a load that stopped at a corrupt file: the
-    // tables it never reached are empty here, and writing them would wipe the
-    // user's good rule files.
+    // the end of a check; a file changed on disk meanwhile is reloaded instead, and
+    // a rejected one is never written over.
     void saveRuleTables() override;
+
+    // Where short texts about the rule files go (the status bar, standard error):
+    // a file reloaded because it changed on disk, or deletion refused after loading.
+    void setRuleFilesNotice(std::function<void(const QString &)> notice) { m_ruleFilesNotice = std::move(notice); }
+    // From now on a rule file, the options or the blacklist changed on disk is
+    // reloaded; while a check runs, its end does that.
+    void watchRuleFiles();
 
     // Links the client to the dial-up connector for any entry but the first ("None").
     void setDialUpEntry(int entry);
@@ -88,6 +106,9 @@ public:
     const QString &ruleOptionsFile() const { return m_ruleOptionsFile; }
 
 private:
+    void reloadChangedRuleFiles();
+    void notify(const QString &text);
+
     const DataFolder &m_folder;
     SettingsStore &m_settings;
     UserPrompter &m_prompter;
@@ -108,7 +129,9 @@ private:
     SpamOptions m_spamOptions;
     MessageListSource m_source;
     Classifier m_classifier;
-    bool m_ruleSettingsLoaded = true;
+    RuleFiles m_ruleFiles;
+    std::unique_ptr<RuleFileWatcher> m_ruleFileWatcher;
+    std::function<void(const QString &)> m_ruleFilesNotice;
 
     bool m_automaticAtStart = false;
     int m_dialUpAtStart = 0;

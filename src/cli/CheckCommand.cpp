@@ -29,7 +29,8 @@ int runCheck(CliContext &context, const QStringList &arguments)
                     << cliField(row.sender) << '\t' << cliField(row.realName) << '\t' << cliField(row.date) << "\n";
     }
     context.out << session.status() << "\n";
-    return kCliOk;
+    // The rows stand, but with a rule file rejected nothing may act on their marks.
+    return session.app().ruleFiles().anyRejected() ? kCliFailed : kCliOk;
 }
 
 const CliCommandRegistration registration(

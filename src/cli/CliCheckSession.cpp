@@ -5,6 +5,7 @@ namespace tarnwell {
 CliCheckSession::CliCheckSession(CliContext &context)
     : m_app(context.folder, context.settings, context.prompter)
 {
+    m_app.setRuleFilesNotice([&err = context.err](const QString &text) { err << text << "\n"; });
 }
 
 CheckRun::Outcome CliCheckSession::check(std::optional<int> mailbox, RuleFiles ruleFiles)

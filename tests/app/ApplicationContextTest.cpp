@@ -2,11 +2,16 @@
 #include "support/TempHome.h"
 
 #include "app/ApplicationContext.h"
+#include "classify/rules/GridFile.h"
+#include "classify/rules/RuleColumns.h"
+#include "classify/rules/RuleTableEdits.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
 
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QTest>
 
 #include <gmock/gmock.h>
 
@@ -85,6 +90,49 @@ TEST_F(ApplicationContextTest, TheMailboxListIsReadAtCreation)
     ApplicationContext context(folder, *store, prompter);
 
     EXPECT_EQ(context.mailboxes().FirstMailboxChecked(), 4);
+}
+
+// Turns the event loop until done() holds, for at most ten seconds.
+template<typename Done>
+bool eventually(Done done)
+{
+    QDeadlineTimer deadline(10000);
+    while (!done() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return done();
+}
+
+TEST_F(ApplicationContextTest, RuleFilesChangedOnDiskWhileIdleAreReloaded)
+{
+    ApplicationContext context(folder, *store, prompter);
+    context.FormCreate();
+    ASSERT_TRUE(context.readRuleSettings());
+    QStringList notices;
+    context.setRuleFilesNotice([&](const QString &text) { notices.append(text); });
+    context.watchRuleFiles();
+
+    // Replaced by a rename, as editors and tarnwell-cli write it.
+    RuleTable subject(RuleTableKind::Subject);
+    appendRule(subject, {"", "Contains", "lottery", "No", "Yes", "0"});
+    ASSERT_TRUE(GridFile::write(folder.file(QStringLiteral("subj.lst")), subject));
+    ASSERT_TRUE(eventually([&] { return !notices.isEmpty(); }));
+    EXPECT_EQ(notices.takeFirst(), QStringLiteral("subj.lst was changed outside Tarnwell and has been reloaded."));
+    EXPECT_EQ(context.ruleTables().gridSubject.cell(1, SubjectColumn::Matches), "lottery");
+
+    // Written in place.
+    home.write(QStringLiteral("known.lst"), "spam.example\r\n");
+    ASSERT_TRUE(eventually([&] { return context.knownList().size() == 1; }));
+    home.write(QStringLiteral("known.lst"), "spam.example\r\nmore.example\r\n");
+    EXPECT_TRUE(eventually([&] { return context.knownList().size() == 2; }));
+
+    // Written over with garbage: reported, the rules kept, deleting refused.
+    notices.clear();
+    home.write(QStringLiteral("subj.lst"), "\r\ngarbage\r\n");
+    ASSERT_TRUE(eventually([&] { return !notices.isEmpty(); }));
+    EXPECT_EQ(notices.first(), "File contains no data or corrupt file " + folder.file(QStringLiteral("subj.lst")));
+    EXPECT_EQ(context.ruleTables().gridSubject.cell(1, SubjectColumn::Matches), "lottery");
+    EXPECT_FALSE(context.ruleFiles().deletionRefusal().isEmpty());
+    EXPECT_THAT(prompter.texts(), ::testing::IsEmpty()) << "no message box for a change behind the window";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "support/pop3/TestMessages.h"
 
 #include "classify/rules/RuleColumns.h"
+#include "classify/rules/RuleTableEdits.h"
 #include "classify/rules/SpamSettingsFiles.h"
 #include "mail/headers/MailDate.h"
 #include "platform/RegionalFormats.h"
@@ -79,6 +80,36 @@ TEST_F(CheckCommandTest, TheClassifierMarksTheRowsAndTheHitCountsAreSaved)
     RecordingPrompter prompter;
     ASSERT_TRUE(readSettings(saved, options, home.folder(), prompter));
     EXPECT_NE(saved.gridSubject.cell(1, SubjectColumn::Hits), "0") << "the check counted its hit";
+}
+
+TEST_F(CheckCommandTest, ACorruptSenderFileStillLoadsTheWhiteListPrintsTheRowsAndExitsOne)
+{
+    mailbox(1, testMessages(3));
+    RuleTables tables;
+    appendRule(tables.gridSubject, {"", "Contains", "Message", "No", "Yes", "0"});
+    appendRule(tables.gridExcept, {"E-mail address", "Equals", "sender2@example.net", "No", "0", "", "7"});
+    ASSERT_TRUE(Savesettings(tables, SpamOptions(), home.folder()));
+    const QByteArray corrupt = "\r\ngarbage\r\n";
+    home.write("from.lst", corrupt);
+
+    const CliResult result = runCli(home.path(), {"check"});
+
+    EXPECT_EQ(result.exitCode, 1);
+    const QList<QByteArray> lines = result.out.split('\n');
+    ASSERT_EQ(lines.size(), 5) << result.out.toStdString();
+    EXPECT_TRUE(lines.at(0).startsWith("0\t0\t")) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(1).startsWith("1\t7\t")) << "the white list after the corrupt file: " << lines.at(1).toStdString();
+    EXPECT_TRUE(lines.at(2).startsWith("2\t0\t")) << lines.at(2).toStdString();
+    EXPECT_EQ(lines.at(3), "Message Total: 3 Number Marked: 2");
+    const QByteArray rejection = "File contains no data or corrupt file " + home.folder().file("from.lst").toUtf8();
+    EXPECT_THAT(result.err.toStdString(), HasSubstr((rejection + "\n").toStdString()));
+    EXPECT_THAT(result.err.toStdString(), HasSubstr("Deleting is refused while the rules are incomplete: "));
+    EXPECT_EQ(home.read("from.lst"), corrupt);
+    RuleTables saved;
+    SpamOptions options;
+    RecordingPrompter prompter;
+    readSettings(saved, options, home.folder(), prompter);
+    EXPECT_EQ(saved.gridExcept.cell(1, WhiteListColumn::Hits), "2") << "the good files were saved as usual";
 }
 
 TEST_F(CheckCommandTest, ChecksTheMailboxAskedForOrElseThePreferredOne)

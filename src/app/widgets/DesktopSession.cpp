@@ -58,8 +58,10 @@ bool DesktopSession::start()
 
     m_main->attachGeneralSettings(m_general.get());
     // Loaded where the spam settings dialog is made at start; it keeps the working
-    // copy for the whole run.
+    // copy for the whole run, following its files when they change on disk.
+    m_context->setRuleFilesNotice([this](const QString &text) { m_main->showStatus(text); });
     m_context->readRuleSettings();
+    m_context->watchRuleFiles();
     CheckRunPorts ports;
     ports.window = m_main.get();
     ports.progress = m_progress.get();

@@ -91,9 +91,14 @@ bool SpamOptionsFile::write(const QString &path, const SpamOptions &options)
     const DataFile::Read old = DataFile::read(path, DataFile::kMaxBytes);
     if (old.status != DataFile::Status::Ok && old.status != DataFile::Status::Missing)
         return false; // rewriting would lose what we could not read
-    IniDocument ini = IniDocument::parse(old.bytes);
+    return DataFile::writeAtomically(path, merged(old.bytes, options));
+}
+
+QByteArray SpamOptionsFile::merged(QByteArrayView oldBytes, const SpamOptions &options)
+{
+    IniDocument ini = IniDocument::parse(oldBytes);
     toIni(options, ini);
-    return DataFile::writeAtomically(path, ini.serialize());
+    return ini.serialize();
 }
 
 } // namespace tarnwell

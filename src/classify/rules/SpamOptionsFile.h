@@ -27,6 +27,10 @@ public:
     // The values as saved, in saving order; withUnread adds the four never-read keys.
     static QList<Entry> entries(const SpamOptions &options, bool withUnread);
 
+    // The file's new text: its old text with the options' keys set, every other
+    // section and key kept.
+    static QByteArray merged(QByteArrayView oldBytes, const SpamOptions &options);
+
     // A missing or unreadable file gives the defaults.
     static SpamOptions read(const QString &path);
     // Keeps the file's other sections and keys. False, and the file untouched, when

@@ -1,14 +1,11 @@
 #include "SpamSettingsFiles.h"
 
-#include "GridFile.h"
 #include "RuleColumns.h"
 #include "RuleTableEdits.h"
 #include "SpamOptionsFile.h"
 
 #include "platform/DataFolder.h"
 #include "platform/UserPrompter.h"
-
-#include <QFile>
 
 namespace tarnwell {
 
@@ -52,24 +49,38 @@ void normalizeLoadedTable(RuleTable &table)
         refreshImage(table, row);
 }
 
+GridFile::Status loadRuleTable(RuleTable &table, const DataFile::Read &file)
+{
+    switch (file.status) {
+    case DataFile::Status::Missing:
+        table.clear();
+        return GridFile::Status::Ok;
+    case DataFile::Status::CannotOpen:
+        return GridFile::Status::CannotOpen;
+    case DataFile::Status::TooLarge:
+        return GridFile::Status::Corrupt;
+    case DataFile::Status::Ok:
+        break;
+    }
+    const GridFile::Status status = GridFile::parse(file.bytes, table);
+    if (status == GridFile::Status::Ok)
+        normalizeLoadedTable(table);
+    return status;
+}
+
 bool readSettings(RuleTables &tables, SpamOptions &options, const DataFolder &folder, UserPrompter &prompter)
 {
+    bool allLoaded = true;
     for (RuleTableKind kind : RuleTables::kinds) {
-        RuleTable &table = tables.table(kind);
         const QString path = folder.file(ruleFileName(kind));
-        if (!QFile::exists(path)) {
-            table.clear();
-            continue;
-        }
-        const GridFile::Status status = GridFile::read(path, table);
+        const GridFile::Status status = loadRuleTable(tables.table(kind), DataFile::read(path, DataFile::kMaxBytes));
         if (status != GridFile::Status::Ok) {
             prompter.error(GridFile::rejection(status, path));
-            return false;
+            allLoaded = false;
         }
-        normalizeLoadedTable(table);
     }
     options = SpamOptionsFile::read(folder.file(spamOptionsFileName()));
-    return true;
+    return allLoaded;
 }
 
 bool Savesettings(const RuleTables &tables, const SpamOptions &options, const DataFolder &folder)

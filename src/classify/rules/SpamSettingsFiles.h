@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DataFile.h"
+#include "GridFile.h"
 #include "RuleTables.h"
 #include "SpamOptions.h"
 
@@ -11,14 +13,18 @@ class UserPrompter;
 // Loads the four rule tables ("subj.lst", "header.lst", "from.lst", "except.lst", in
 // this order) and the spam options. A missing file gives the empty table or the
 // defaults. A corrupt or unreadable rule file is reported through the prompter and
-// stops the loading there: that table and everything after it keep what they held.
-// Returns false when it stopped.
+// that table keeps what it held; every other file is still loaded, so one bad file
+// cannot switch the white list off. Returns false when any file was rejected.
 bool readSettings(RuleTables &tables, SpamOptions &options, const DataFolder &folder, UserPrompter &prompter);
 
 // Writes the four rule files, then the options. Each file is replaced atomically; one
 // that cannot be written keeps its old content and the others are still written.
 // Silent; returns false when any file could not be written.
 bool Savesettings(const RuleTables &tables, const SpamOptions &options, const DataFolder &folder);
+
+// One rule table from its file as read: a missing file gives the empty table, a
+// good one the normalized table; on a rejection the table is left as it was.
+GridFile::Status loadRuleTable(RuleTable &table, const DataFile::Read &file);
 
 // The spam options file name, "tarnwell.ini".
 QString spamOptionsFileName();

@@ -52,6 +52,16 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // The rule tables as their files now hold them; rejected files leave theirs empty.
+    RuleTables savedTables()
+    {
+        RuleTables saved;
+        SpamOptions options;
+        RecordingPrompter reader;
+        readSettings(saved, options, folder, reader);
+        return saved;
+    }
+
     QList<int> marks()
     {
         QList<int> result;
@@ -90,10 +100,7 @@ TEST_F(MainWindowClassifyTest, ACheckMarksEveryRowByTheRuleFilesAndSavesTheirHit
     // Judged on arrival and again in the second pass: two hits per matching rule,
     // except that the second pass finds row 2 already carrying the delete mark and
     // finishes it before the subject rules.
-    RuleTables saved;
-    SpamOptions options;
-    RecordingPrompter reader;
-    ASSERT_TRUE(readSettings(saved, options, folder, reader));
+    const RuleTables saved = savedTables();
     EXPECT_EQ(saved.gridExcept.cell(1, WhiteListColumn::Hits), "2");
     EXPECT_EQ(saved.gridExcept.cell(1, WhiteListColumn::ImageNumber), "9");
     EXPECT_EQ(saved.gridSubject.cell(1, SubjectColumn::Hits), "6");
@@ -102,24 +109,62 @@ TEST_F(MainWindowClassifyTest, ACheckMarksEveryRowByTheRuleFilesAndSavesTheirHit
     EXPECT_EQ(saved.gridSubject.cell(1, SubjectColumn::Matches), "message 2") << "the rules themselves kept";
 }
 
-TEST_F(MainWindowClassifyTest, ACorruptRuleFileIsReportedAtStartAndNoRuleFileIsOverwrittenByTheCheck)
+TEST_F(MainWindowClassifyTest, ACorruptRuleFileIsReportedTheOthersJudgeAndOnlyItIsNeverWritten)
 {
-    mailbox(1, testMessages(1));
+    mailbox(1, testMessages(2));
     writeFile(QStringLiteral("subj.lst"), "\r\n");
     writeGridFile(QStringLiteral("from.lst"), 6, {{}, {"", "E-mail address", "Starts with", "sender1@", "Yes", "3"}});
-    const QByteArray fromFile = readFile(QStringLiteral("from.lst"));
+    writeGridFile(QStringLiteral("except.lst"), 7, {{}, {"E-mail address", "Equals", "sender2@example.net", "No", "0"}});
     start();
 
-    EXPECT_THAT(prompter.texts(), ElementsAre(QStringLiteral("File contains no data or corrupt file ") +
-                                              folder.file(QStringLiteral("subj.lst"))));
+    const QString rejection = QStringLiteral("File contains no data or corrupt file ") + folder.file(QStringLiteral("subj.lst"));
+    EXPECT_THAT(prompter.texts(), ElementsAre(rejection));
+    EXPECT_TRUE(window().statusPanel2()->text().startsWith(
+        QStringLiteral("Deleting is refused while the rules are incomplete: ") + rejection))
+        << window().statusPanel2()->text().toStdString();
+    EXPECT_FALSE(context().ruleFiles().deletionRefusal().isEmpty());
     prompter.clear();
     QTest::mouseClick(buttons().btList(), Qt::LeftButton);
 
     EXPECT_THAT(prompter.texts(), IsEmpty());
-    EXPECT_THAT(marks(), ElementsAre(kNoMark)) << "the sender rules were never loaded";
+    EXPECT_THAT(marks(), ElementsAre(kDeleteMark, kFirstFriendImage)) << "the files after the corrupt one judge";
     EXPECT_EQ(readFile(QStringLiteral("subj.lst")), "\r\n");
-    EXPECT_EQ(readFile(QStringLiteral("from.lst")), fromFile);
-    EXPECT_FALSE(QFile::exists(folder.file(QStringLiteral("except.lst"))));
+    const RuleTables saved = savedTables();
+    EXPECT_GT(saved.gridFrom.cell(1, SenderColumn::Hits).toInt(), 3) << "the good files keep their hit counts";
+    EXPECT_EQ(saved.gridExcept.cell(1, WhiteListColumn::Matches), "sender2@example.net");
+}
+
+TEST_F(MainWindowClassifyTest, ARuleFileEditedDuringACheckIsReloadedAndNotOverwritten)
+{
+    mailbox(1, testMessages(3));
+    const QByteArrayList headings{"", "What", "Matches", "Case", "Del?", "Hits"};
+    writeGridFile(QStringLiteral("subj.lst"), 6, {headings, {"", "Contains", "message 2", "No", "Yes", "0"}});
+    start();
+    QByteArray edited;
+    QObject::connect(&context().client(), &Pop3Client::OnNextInfoUpdated, &window(), [&](int index) {
+        if (index != 0)
+            return;
+        writeGridFile(QStringLiteral("subj.lst"), 6, {headings, {"", "Contains", "message 3", "No", "Yes", "7"}});
+        edited = readFile(QStringLiteral("subj.lst"));
+    });
+
+    QTest::mouseClick(buttons().btList(), Qt::LeftButton);
+
+    ASSERT_FALSE(edited.isEmpty());
+    EXPECT_EQ(readFile(QStringLiteral("subj.lst")), edited) << "the check's save overwrote the edit";
+    EXPECT_EQ(context().ruleTables().gridSubject.cell(1, SubjectColumn::Matches), "message 3");
+    EXPECT_EQ(window().statusPanel2()->text(),
+              QStringLiteral("Message Total: 3 Number Marked: 1 - subj.lst was changed outside Tarnwell and has been "
+                             "reloaded; this check's hit counts for it were not saved."));
+
+    // The next check judges by the edited rule and counts its hits in the edited file.
+    QObject::disconnect(&context().client(), &Pop3Client::OnNextInfoUpdated, &window(), nullptr);
+    QTest::mouseClick(buttons().btList(), Qt::LeftButton);
+    EXPECT_THAT(marks(), ElementsAre(kNoMark, kNoMark, kDeleteMark));
+    EXPECT_EQ(window().statusPanel2()->text(), QStringLiteral("Message Total: 3 Number Marked: 1"));
+    const RuleTables saved = savedTables();
+    EXPECT_EQ(saved.gridSubject.cell(1, SubjectColumn::Matches), "message 3");
+    EXPECT_GT(saved.gridSubject.cell(1, SubjectColumn::Hits).toInt(), 7);
 }
 
 } // namespace

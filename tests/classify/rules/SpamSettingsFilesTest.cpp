@@ -117,25 +117,27 @@ TEST_F(SpamSettingsFilesTest, RuleTablesAreCutOrPaddedToSixColumnsWithImagesFrom
     EXPECT_TRUE(tables.gridHeader.holdsOnlyPlaceholder());
 }
 
-TEST_F(SpamSettingsFilesTest, ACorruptFileIsReportedAndStopsTheLoading)
+TEST_F(SpamSettingsFilesTest, ACorruptFileIsReportedAndEveryOtherFileIsStillLoaded)
 {
     appendRule(tables.gridSubject, {"", "Contains", "subject", "No", "No", "0"});
     appendRule(tables.gridHeader, {"", "Contains", "header", "No", "No", "0"});
     appendRule(tables.gridFrom, {"", "Real name", "Equals", "sender", "No", "0"});
+    appendRule(tables.gridExcept, {"Real name", "Equals", "friend", "No", "0", "", "3"});
+    options.whiteListOnly = true;
     ASSERT_TRUE(save());
-    options.whiteListOnly = true; // not saved: a stopped load must not replace it
+    const RuleTables onDisk = tables;
 
     struct Case
     {
         QString file;
         QByteArray bytes;
-        int loadedTables; // tables replaced by their files before the stop
+        RuleTableKind kind;
     };
     const Case cases[] = {
-        {"subj.lst", "", 0},
-        {"header.lst", "\r\n", 1},
-        {"from.lst", "6,0\r\n", 2},
-        {"except.lst", "0,5\r\n1,1,x\r\n", 3},
+        {"subj.lst", "", RuleTableKind::Subject},
+        {"header.lst", "\r\n", RuleTableKind::Header},
+        {"from.lst", "\r\ngarbage\r\n", RuleTableKind::Sender},
+        {"except.lst", "0,5\r\n1,1,x\r\n", RuleTableKind::WhiteList},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.file.toStdString());
@@ -145,14 +147,15 @@ TEST_F(SpamSettingsFilesTest, ACorruptFileIsReportedAndStopsTheLoading)
         for (RuleTableKind kind : RuleTables::kinds)
             appendRule(inMemory.table(kind), {"", "Contains", "memory", "No", "No", "0"});
         tables = inMemory;
+        options = SpamOptions();
         EXPECT_FALSE(load());
         EXPECT_EQ(prompter.texts(), QStringList{"File contains no data or corrupt file " + path(c.file)});
         EXPECT_EQ(prompter.shown().value(0).kind, UserPrompter::Kind::Error);
-        for (int i = 0; i < 4; ++i) {
-            const RuleTableKind kind = RuleTables::kinds[size_t(i)];
-            EXPECT_EQ(tables.table(kind) == inMemory.table(kind), i >= c.loadedTables) << i;
+        for (RuleTableKind kind : RuleTables::kinds) {
+            const RuleTable &expected = kind == c.kind ? inMemory.table(kind) : onDisk.table(kind);
+            EXPECT_EQ(tables.table(kind), expected) << int(kind);
         }
-        EXPECT_TRUE(options.whiteListOnly);
+        EXPECT_TRUE(options.whiteListOnly) << "the options were read";
         home.write(c.file, good);
     }
 }
