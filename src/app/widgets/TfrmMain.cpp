@@ -11,6 +11,7 @@
 #include "app/AutomaticCaption.h"
 #include "app/WindowLayout.h"
 #include "platform/DataFolder.h"
+#include "platform/PrintableText.h"
 #include "platform/UserPrompter.h"
 
 #include <QCloseEvent>
@@ -311,7 +312,8 @@ bool TfrmMain::isShown() const
 
 void TfrmMain::showStatus(const QString &text)
 {
-    m_status2->setText(text);
+    // Status texts carry servers' error replies.
+    m_status2->setText(printableText(text));
 }
 
 void TfrmMain::stopAlarm()
