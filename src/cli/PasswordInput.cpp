@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <csignal>
+
 #include <termios.h>
 #include <unistd.h>
 
@@ -9,28 +11,42 @@ namespace tarnwell {
 
 namespace {
 
+termios g_saved{};
+
+// Ctrl+C at the prompt must not leave the user's terminal without echo.
+extern "C" void restoreAndDie(int signal)
+{
+    tcsetattr(STDIN_FILENO, TCSANOW, &g_saved);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
 // Turns the terminal's echo off for its lifetime; does nothing when stdin is no terminal.
 class HiddenInput
 {
 public:
     HiddenInput()
     {
-        if (tcgetattr(STDIN_FILENO, &m_saved) != 0)
+        if (tcgetattr(STDIN_FILENO, &g_saved) != 0)
             return;
-        termios hidden = m_saved;
+        termios hidden = g_saved;
         hidden.c_lflag &= ~tcflag_t(ECHO);
+        for (int signal : kSignals)
+            std::signal(signal, restoreAndDie);
         m_active = tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden) == 0;
     }
     ~HiddenInput()
     {
         if (m_active)
-            tcsetattr(STDIN_FILENO, TCSAFLUSH, &m_saved);
+            tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved);
+        for (int signal : kSignals)
+            std::signal(signal, SIG_DFL);
     }
     HiddenInput(const HiddenInput &) = delete;
     HiddenInput &operator=(const HiddenInput &) = delete;
 
 private:
-    termios m_saved{};
+    static constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
     bool m_active = false;
 };
 
