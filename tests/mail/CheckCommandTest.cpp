@@ -54,6 +54,19 @@ TEST_F(CheckCommandTest, PrintsOneLinePerMessageThenTheTotals)
     EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
 }
 
+// With only mailbox 1 the connection is kept after the listing; the command
+// still ends its session with QUIT before it exits.
+TEST_F(CheckCommandTest, EverySessionEndsWithQuit)
+{
+    const Pop3Account account = mailbox(1, testMessages(2));
+    for (const char *command : {"check", "headers"}) {
+        const CliResult result = runCli(home.path(), {command});
+        ASSERT_EQ(result.exitCode, 0) << command << ": " << result.err.toStdString();
+    }
+    EXPECT_EQ(dovecot().loginCount(account.userName), 2);
+    EXPECT_EQ(dovecot().logoutCount(account.userName, 2), 2) << dovecot().log().toStdString();
+}
+
 TEST_F(CheckCommandTest, TheClassifierMarksTheRowsAndTheHitCountsAreSaved)
 {
     mailbox(1, testMessages(3));

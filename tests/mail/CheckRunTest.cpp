@@ -412,17 +412,20 @@ INSTANTIATE_TEST_SUITE_P(Leaving, CheckRunLeaveTest,
                                            LeaveCase{"ExitOff", false, false, 0, false}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(CheckRunTest, OnlyMailboxOneKeepsTheConnectionForTheNextCheck)
+// The connection stays open after the check, but the next check logs in afresh:
+// a session's message list is fixed at its login.
+TEST_F(CheckRunTest, OnlyMailboxOneKeepsTheConnectionYetTheNextCheckSeesNewMail)
 {
     const Pop3Account account = mailboxWith(1, testMessages(2));
 
     ASSERT_EQ(run.btListClick().result, Result::Listed);
     EXPECT_TRUE(client.keepConnected());
     EXPECT_TRUE(client.IsConnected());
+    dovecot().deliver(account, {testMessage(3)});
     ASSERT_EQ(run.btListClick().result, Result::Listed);
 
-    EXPECT_EQ(list.count(), 2);
-    EXPECT_EQ(dovecot().loginCount(account.userName), 1);
+    EXPECT_EQ(list.count(), 3);
+    EXPECT_EQ(dovecot().loginCount(account.userName), 2);
     client.Disconnect();
 }
 

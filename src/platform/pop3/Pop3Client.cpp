@@ -20,8 +20,16 @@ namespace {
 using Shape = Pop3ReplyReader::Shape;
 
 // Replies in flight when the server allows pipelining: enough to hide a long
-// round trip, few enough that a cancel is not held up by much queued work.
-constexpr int kPipelineWindow = 64;
+// round trip behind short replies. A cancel drops the connection, so what is
+// still queued holds nothing up.
+constexpr int kPipelineWindow = 1000;
+
+// The most of a message's header a listing keeps: the rest of a hostile header
+// is read and dropped, like the rest of an overlong line.
+constexpr qsizetype kMaxHeader = 1024 * 1024;
+
+// How long ending a session that has nothing to commit may take.
+constexpr int kQuitWaitMs = 3000;
 
 bool hasLineBreak(const QString &text)
 {
@@ -62,8 +70,11 @@ public:
     bool begin();
     bool finish(bool ok);
 
+    void changeSetting(QString &setting, const QString &value);
     bool openSession();
+    void endKeptSession();
     bool listHeaders();
+    bool takeTop(int index, const Pop3Reply &top, const QList<qint64> &sizes, const QList<QByteArray> &ids);
     bool executeFlagged();
     bool findTargets(QList<int> &numbers);
     bool findTargetsById(MessageIdentity::Targets &targets);
@@ -198,9 +209,19 @@ bool Pop3Client::Private::openSession()
     return true;
 }
 
+// A session's message list is fixed at its login: a listing always logs in
+// afresh, so that it shows the mailbox as it is now.
+void Pop3Client::Private::endKeptSession()
+{
+    if (connected())
+        connection.quitAndClose(kQuitWaitMs);
+    dropSession();
+}
+
 bool Pop3Client::Private::listHeaders()
 {
-    if (!connected() && !openSession())
+    endKeptSession();
+    if (!openSession())
         return false;
     emit q.OnUpdatingInfo();
     entries.clear();
@@ -209,40 +230,46 @@ bool Pop3Client::Private::listHeaders()
 
     const int count = session.messageCount;
     if (count > 0) {
-        Pop3Reply reply;
-        if (!connection.command("LIST", Shape::MultiLine, reply) || !expectOk(reply))
-            return false;
-        const auto sizes = Pop3Listing::sizes(reply.lines, count);
-        if (!sizes)
-            return fail(QStringLiteral("The server sent an invalid message list"));
-
-        QList<QByteArray> ids;
+        // LIST, UIDL and the TOPs go out as one pipeline: with PIPELINING the
+        // first window of TOPs travels with LIST and UIDL.
         const bool askIds = session.capabilities.has("UIDL") || !session.capabilities.isKnown();
-        if (askIds) {
-            if (!connection.command("UIDL", Shape::MultiLine, reply))
-                return false;
-            if (reply.ok) {
-                const auto parsed = Pop3Listing::uniqueIds(reply.lines, count);
-                if (!parsed)
-                    return fail(QStringLiteral("The server sent an invalid list of unique ids"));
-                ids = *parsed;
-            }
-        }
-
+        const int first = askIds ? 2 : 1;
+        QList<qint64> sizes;
+        QList<QByteArray> ids;
+        entries.reserve(count);
         const bool ok = connection.pipeline(
-            count, window(), Shape::MultiLine,
-            [](int i) { return QByteArray("TOP ") + QByteArray::number(i + 1) + " 1"; },
-            [&](int i, const Pop3Reply &top) {
-                if (!expectOk(top))
-                    return false;
-                HeaderEntry entry;
-                entry.size = sizes->at(i);
-                entry.lines = Pop3Listing::headerLines(top.lines);
-                if (!ids.isEmpty())
-                    entry.uid = ids.at(i);
-                entries.append(std::move(entry));
-                emit q.OnNextInfoUpdated(i);
-                return true;
+            first + count, window(), Shape::MultiLine,
+            [&](int k) {
+                if (k == 0)
+                    return QByteArray("LIST");
+                if (k < first)
+                    return QByteArray("UIDL");
+                return QByteArray("TOP ") + QByteArray::number(k - first + 1) + " 1";
+            },
+            [&](int k, const Pop3Reply &reply) {
+                if (k == 0) {
+                    if (!expectOk(reply))
+                        return false;
+                    const auto parsed = Pop3Listing::sizes(reply.lines, count);
+                    if (!parsed)
+                        return fail(QStringLiteral("The server sent an invalid message list"));
+                    sizes = *parsed;
+                    return true;
+                }
+                if (k < first) {
+                    if (!reply.ok)
+                        return true;
+                    const auto parsed = Pop3Listing::uniqueIds(reply.lines, count);
+                    if (!parsed)
+                        return fail(QStringLiteral("The server sent an invalid list of unique ids"));
+                    ids = *parsed;
+                    return true;
+                }
+                return takeTop(k - first, reply, sizes, ids);
+            },
+            [&](int k) {
+                return k < first ? Pop3Connection::Limit{}
+                                 : Pop3Connection::Limit{kMaxHeader, Pop3ReplyReader::Excess::Cut};
             });
         if (!ok)
             return false;
@@ -252,6 +279,21 @@ bool Pop3Client::Private::listHeaders()
     if (!keepConnected && !quit(false))
         return false;
     emit q.OnInfoUpdated();
+    return true;
+}
+
+bool Pop3Client::Private::takeTop(int index, const Pop3Reply &top, const QList<qint64> &sizes,
+                                  const QList<QByteArray> &ids)
+{
+    if (!expectOk(top))
+        return false;
+    HeaderEntry entry;
+    entry.size = sizes.at(index);
+    entry.lines = Pop3Listing::headerLines(top.lines);
+    if (!ids.isEmpty())
+        entry.uid = ids.at(index);
+    entries.append(std::move(entry));
+    emit q.OnNextInfoUpdated(index);
     return true;
 }
 
@@ -403,7 +445,7 @@ bool Pop3Client::Private::transfer(const QList<int> &numbers)
             if (connection.failed())
                 return false;
             connection.send("RETR " + number);
-            if (!connection.receive(Shape::MultiLine, reply, retrieveLimit(entries.at(i).size)) || !expectOk(reply))
+            if (!connection.receive(Shape::MultiLine, reply, {retrieveLimit(entries.at(i).size)}) || !expectOk(reply))
                 return false;
             emit q.OnUserMessageSave(i, joinMessage(reply.lines));
             emit q.OnRetrieved(i);
@@ -421,13 +463,28 @@ bool Pop3Client::Private::transfer(const QList<int> &numbers)
 
 Pop3Client::Pop3Client(QObject *parent) : QObject(parent), d(std::make_unique<Private>(*this)) {}
 
-Pop3Client::~Pop3Client() = default;
+Pop3Client::~Pop3Client()
+{
+    // A kept session ends with QUIT, as every session should.
+    if (d->connected() && !d->busy)
+        d->connection.quitAndClose(kQuitWaitMs);
+}
 
-void Pop3Client::setServer(const QString &server) { d->server = server; }
+// A kept connection belongs to the settings it was opened with.
+void Pop3Client::Private::changeSetting(QString &setting, const QString &value)
+{
+    if (setting == value)
+        return;
+    setting = value;
+    if (connected() && !busy)
+        q.Disconnect();
+}
+
+void Pop3Client::setServer(const QString &server) { d->changeSetting(d->server, server); }
 QString Pop3Client::server() const { return d->server; }
-void Pop3Client::setUserName(const QString &userName) { d->userName = userName; }
+void Pop3Client::setUserName(const QString &userName) { d->changeSetting(d->userName, userName); }
 QString Pop3Client::userName() const { return d->userName; }
-void Pop3Client::setPassword(const QString &password) { d->password = password; }
+void Pop3Client::setPassword(const QString &password) { d->changeSetting(d->password, password); }
 QString Pop3Client::password() const { return d->password; }
 void Pop3Client::setDefaultPort(quint16 port) { d->defaultPort = port; }
 quint16 Pop3Client::defaultPort() const { return d->defaultPort; }
@@ -501,8 +558,8 @@ void Pop3Client::Disconnect()
         return;
     }
     emit OnClosing();
-    // Nothing of a kept connection waits to be committed; QUIT is a courtesy.
-    d->connection.send("QUIT");
+    // Nothing of a kept connection waits to be committed; QUIT ends it properly.
+    d->connection.quitAndClose(kQuitWaitMs);
     d->closeSession();
     emit OnClosed();
 }

@@ -21,7 +21,7 @@ constexpr qint64 kReadChunk = 64 * 1024;
 Pop3Connection::Pop3Connection(TlsTrust &trust, QObject *parent) : QObject(parent), m_trust(trust)
 {
     m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &Pop3Connection::onTimeOut);
+    connect(&m_timer, &QTimer::timeout, this, [this] { fail(Pop3FailureKind::Network, m_timeOutText); });
     connect(&m_socket, &QSslSocket::readyRead, this, &Pop3Connection::onReadyRead);
     connect(&m_socket, &QSslSocket::errorOccurred, this, &Pop3Connection::onSocketError);
     connect(&m_socket, &QSslSocket::sslErrors, this, &Pop3Connection::onSslErrors);
@@ -47,6 +47,7 @@ bool Pop3Connection::open(const ServerAddress &address, Pop3Reply &greeting)
         m_socket.abort();
     m_reader.reset();
     m_outstanding = 0;
+    m_deadlines.clear();
     m_peerClosed = false;
     m_closing = false;
     m_closeText.clear();
@@ -60,18 +61,29 @@ bool Pop3Connection::open(const ServerAddress &address, Pop3Reply &greeting)
 
     // Connecting asks for the greeting, which may come with the connection itself.
     ++m_outstanding;
-    if (address.transport == Pop3Transport::Tls) {
+    const QDeadlineTimer connecting = deadline(m_timeOutMs);
+    const bool tls = address.transport == Pop3Transport::Tls;
+    if (tls) {
         if (!configureTls())
             return false;
         m_socket.connectToHostEncrypted(address.host, address.port);
-        if (!waitFor([this] { return m_socket.isEncrypted(); }))
+        if (!waitFor([this] { return m_socket.isEncrypted(); }, connecting, Pop3Texts::timedOut()))
             return false;
     } else {
         m_socket.connectToHost(address.host, address.port);
-        if (!waitFor([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }))
+        if (!waitFor([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, connecting,
+                     Pop3Texts::timedOut()))
             return false;
     }
-    return receive(Pop3ReplyReader::Shape::Status, greeting);
+    // A server that says nothing may be waiting for a TLS handshake.
+    m_deadlines.push_back(deadline(m_timeOutMs > 0 ? qMin(m_timeOutMs, kGreetingMs) : kGreetingMs));
+    return receiveReply(Pop3ReplyReader::Shape::Status, greeting, {},
+                        Pop3Texts::noGreeting(tls ? QString() : address.hostAndPort(/*withPort=*/true)));
+}
+
+QDeadlineTimer Pop3Connection::deadline(int milliseconds) const
+{
+    return milliseconds > 0 ? QDeadlineTimer(milliseconds) : QDeadlineTimer(QDeadlineTimer::Forever);
 }
 
 bool Pop3Connection::configureTls()
@@ -97,7 +109,7 @@ bool Pop3Connection::startTls()
     if (!configureTls())
         return false;
     m_socket.startClientEncryption();
-    if (!waitFor([this] { return m_socket.isEncrypted(); }))
+    if (!waitFor([this] { return m_socket.isEncrypted(); }, deadline(m_timeOutMs), Pop3Texts::timedOut()))
         return false;
     m_reader.reset();
     return true;
@@ -109,20 +121,33 @@ void Pop3Connection::send(const QByteArray &command)
         return;
     m_socket.write(command + "\r\n");
     ++m_outstanding;
+    m_deadlines.push_back(deadline(m_timeOutMs));
 }
 
-bool Pop3Connection::receive(Pop3ReplyReader::Shape shape, Pop3Reply &reply, qsizetype maxBlock)
+bool Pop3Connection::receive(Pop3ReplyReader::Shape shape, Pop3Reply &reply, Limit limit)
 {
+    return receiveReply(shape, reply, limit, Pop3Texts::timedOut());
+}
+
+bool Pop3Connection::receiveReply(Pop3ReplyReader::Shape shape, Pop3Reply &reply, Limit limit,
+                                  const QString &timeOutText)
+{
+    const QDeadlineTimer due = m_deadlines.empty() ? deadline(0) : m_deadlines.front();
     bool ready = false;
-    const bool ok = waitFor([&] {
-        const auto result = m_reader.read(shape, reply, maxBlock);
-        if (result == Pop3ReplyReader::Result::Failed)
-            fail(Pop3FailureKind::Network, m_reader.error());
-        ready = result == Pop3ReplyReader::Result::Ready;
-        return ready;
-    });
-    if (ok && ready)
+    const bool ok = waitFor(
+        [&] {
+            const auto result = m_reader.read(shape, reply, limit.maxBlock, limit.excess);
+            if (result == Pop3ReplyReader::Result::Failed)
+                fail(Pop3FailureKind::Network, m_reader.error());
+            ready = result == Pop3ReplyReader::Result::Ready;
+            return ready;
+        },
+        due, timeOutText);
+    if (ok && ready) {
         --m_outstanding;
+        if (!m_deadlines.empty())
+            m_deadlines.pop_front();
+    }
     return ok && ready;
 }
 
@@ -134,7 +159,8 @@ bool Pop3Connection::command(const QByteArray &command, Pop3ReplyReader::Shape s
 
 bool Pop3Connection::pipeline(int count, int window, Pop3ReplyReader::Shape shape,
                               const std::function<QByteArray(int)> &commandFor,
-                              const std::function<bool(int, const Pop3Reply &)> &handle)
+                              const std::function<bool(int, const Pop3Reply &)> &handle,
+                              const std::function<Limit(int)> &limitFor)
 {
     window = qMax(1, window);
     int sent = 0;
@@ -147,7 +173,7 @@ bool Pop3Connection::pipeline(int count, int window, Pop3ReplyReader::Shape shap
             ++sent;
         }
         Pop3Reply reply;
-        if (!receive(shape, reply))
+        if (!receive(shape, reply, limitFor ? limitFor(received) : Limit{}))
             return false;
         if (!handle(received, reply) || failed())
             return false;
@@ -160,6 +186,7 @@ void Pop3Connection::abort()
     m_timer.stop();
     m_socket.abort();
     m_outstanding = 0;
+    m_deadlines.clear();
     m_reader.reset();
 }
 
@@ -167,10 +194,25 @@ void Pop3Connection::close()
 {
     m_timer.stop();
     m_outstanding = 0;
+    m_deadlines.clear();
     m_closing = true;
     m_reader.reset();
     // Lets a queued QUIT go out first.
     m_socket.disconnectFromHost();
+}
+
+void Pop3Connection::quitAndClose(int milliseconds)
+{
+    if (isOpen()) {
+        m_closing = true;
+        m_socket.write("QUIT\r\n");
+        m_socket.flush();
+        // The server answers and hangs up; the answer is dropped as it comes.
+        m_socket.disconnectFromHost();
+        if (m_socket.state() != QAbstractSocket::UnconnectedState)
+            m_socket.waitForDisconnected(milliseconds);
+    }
+    abort();
 }
 
 void Pop3Connection::fail(Pop3FailureKind kind, const QString &text)
@@ -186,12 +228,14 @@ void Pop3Connection::failWith(const Pop3Reply &reply)
     fail(Pop3FailureKind::Server, displayText(reply.status.left(kLongestText)).trimmed());
 }
 
-bool Pop3Connection::waitFor(const std::function<bool()> &done)
+bool Pop3Connection::waitFor(const std::function<bool()> &done, QDeadlineTimer deadline,
+                             const QString &timeOutText)
 {
     if (failed())
         return false;
-    if (m_timeOutMs > 0)
-        m_timer.start(m_timeOutMs);
+    m_timeOutText = timeOutText;
+    if (!deadline.isForever())
+        m_timer.start(int(qMax<qint64>(0, deadline.remainingTime())));
     bool result = false;
     for (;;) {
         pump();
@@ -245,8 +289,6 @@ void Pop3Connection::onReadyRead()
         m_socket.readAll();
         return;
     }
-    if (m_timer.isActive())
-        m_timer.start();
     if (!m_loop && m_outstanding == 0)
         pump();
     wake();
@@ -285,11 +327,6 @@ void Pop3Connection::onDisconnected()
                           : QStringLiteral("The server closed the connection");
     }
     wake();
-}
-
-void Pop3Connection::onTimeOut()
-{
-    fail(Pop3FailureKind::Network, Pop3Texts::timedOut());
 }
 
 } // namespace tarnwell

@@ -16,9 +16,10 @@ struct Pop3Session
     int messageCount = 0; // as STAT reported it
 };
 
-// Connects and logs in: greeting, CAPA, STLS when the transport asks for it and
-// the server offers it (then CAPA again), USER, PASS, STAT. On failure the
-// connection holds the reason.
+// Connects and logs in: greeting, CAPA, STLS when the transport asks for it (then
+// CAPA again; a server that does not offer it is refused), UTF8 when offered,
+// USER, PASS, STAT (sent together when the server allows pipelining). On failure
+// the connection holds the reason.
 bool pop3Login(Pop3Connection &connection, const ServerAddress &address, const QByteArray &userName,
                const QByteArray &password, Pop3Session &session);
 

@@ -37,15 +37,37 @@ bool isStatus(const QByteArray &line, bool *ok)
 
 void Pop3ReplyReader::feed(const QByteArray &bytes)
 {
-    if (failed() || bytes.isEmpty())
+    if (failed())
+        return;
+    QByteArrayView fresh(bytes);
+    if (m_dropping) {
+        const qsizetype lf = fresh.indexOf('\n');
+        if (lf < 0)
+            return;
+        // The cut line was ended when it was cut.
+        fresh = fresh.sliced(lf + 1);
+        m_dropping = false;
+    }
+    if (fresh.isEmpty())
         return;
     compact();
-    m_buffer.append(bytes);
-    // Refuse an overlong line as soon as it is seen, not when its end arrives.
-    const qsizetype lastLf = bytes.lastIndexOf('\n');
-    m_tail = lastLf < 0 ? m_tail + bytes.size() : bytes.size() - lastLf - 1;
+    m_buffer.append(fresh);
+    const qsizetype lastLf = fresh.lastIndexOf('\n');
+    m_tail = lastLf < 0 ? m_tail + fresh.size() : fresh.size() - lastLf - 1;
+    // Cut an overlong line as soon as it is seen, not when its end arrives; one
+    // byte more is kept for a CR that may end it.
     if (m_tail > kMaxLine + 1)
-        fail(QStringLiteral("The server sent a line longer than 1 MiB"));
+        cutTail();
+}
+
+void Pop3ReplyReader::cutTail()
+{
+    m_buffer.truncate(m_buffer.size() - (m_tail - (kMaxLine + 1)));
+    m_scan = qMin(m_scan, pending());
+    m_dropping = true;
+    // The kept bytes end the line as if its LF had come.
+    m_buffer.append('\n');
+    m_tail = 0;
 }
 
 bool Pop3ReplyReader::nextLine(QByteArray &line)
@@ -61,17 +83,13 @@ bool Pop3ReplyReader::nextLine(QByteArray &line)
     const qsizetype consumed = length + 1;
     if (length > 0 && start[length - 1] == '\r')
         --length;
-    if (length > kMaxLine) {
-        fail(QStringLiteral("The server sent a line longer than 1 MiB"));
-        return false;
-    }
-    line = QByteArray(start, length);
+    line = QByteArray(start, qMin(length, kMaxLine));
     m_pos += consumed;
     m_scan = 0;
     return true;
 }
 
-Pop3ReplyReader::Result Pop3ReplyReader::read(Shape shape, Pop3Reply &reply, qsizetype maxBlock)
+Pop3ReplyReader::Result Pop3ReplyReader::read(Shape shape, Pop3Reply &reply, qsizetype maxBlock, Excess excess)
 {
     QByteArray line;
     while (!failed()) {
@@ -86,6 +104,7 @@ Pop3ReplyReader::Result Pop3ReplyReader::read(Shape shape, Pop3Reply &reply, qsi
             m_started = true;
             m_reply = Pop3Reply{ok, line, {}};
             m_blockBytes = 0;
+            m_blockFull = false;
             if (shape == Shape::Status || !ok) {
                 reply = std::move(m_reply);
                 m_reply = {};
@@ -102,6 +121,18 @@ Pop3ReplyReader::Result Pop3ReplyReader::read(Shape shape, Pop3Reply &reply, qsi
         }
         if (line.startsWith('.'))
             line.remove(0, 1);
+        if (m_blockFull)
+            continue;
+        if (excess == Excess::Cut && m_blockBytes + line.size() + 2 > maxBlock) {
+            m_blockFull = true;
+            const qsizetype room = maxBlock - m_blockBytes - 2;
+            if (room > 0) {
+                line.truncate(room);
+                m_blockBytes += room + 2;
+                m_reply.lines.append(line);
+            }
+            continue;
+        }
         m_blockBytes += line.size() + 2;
         if (m_blockBytes > maxBlock) {
             fail(maxBlock == kDefaultMaxBlock
@@ -122,6 +153,7 @@ void Pop3ReplyReader::fail(const QString &text)
     m_pos = 0;
     m_scan = 0;
     m_tail = 0;
+    m_dropping = false;
     m_reply = {};
     m_started = false;
 }
@@ -140,9 +172,11 @@ void Pop3ReplyReader::reset()
     m_pos = 0;
     m_scan = 0;
     m_tail = 0;
+    m_dropping = false;
     m_started = false;
     m_reply = {};
     m_blockBytes = 0;
+    m_blockFull = false;
     m_error.clear();
 }
 

@@ -39,6 +39,7 @@ QString splitHostPort(QString text, quint16 *port)
 ServerAddress ServerAddress::parse(const QString &text, quint16 defaultPort)
 {
     ServerAddress address;
+    address.defaultPort = defaultPort;
     QString rest = text.trimmed();
 
     static const QLatin1String tlsScheme("pop3s://");
@@ -61,9 +62,15 @@ ServerAddress ServerAddress::parse(const QString &text, quint16 defaultPort)
     address.port = port;
     if (address.host.contains(QLatin1Char('/')) || address.host.contains(QLatin1Char(' ')))
         address.host.clear();
-    if (address.transport == Pop3Transport::StartTlsIfOffered && address.port == kTlsPort)
+    if (address.transport == Pop3Transport::StartTls && address.port == kTlsPort)
         address.transport = Pop3Transport::Tls;
     return address;
+}
+
+QString ServerAddress::hostAndPort(bool withPort) const
+{
+    const QString name = host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host;
+    return port == defaultPort && !withPort ? name : name + QLatin1Char(':') + QString::number(port);
 }
 
 } // namespace tarnwell

@@ -101,12 +101,13 @@ INSTANTIATE_TEST_SUITE_P(Transports, DovecotTransportTest,
                                            TransportCase{"POP3S", &DovecotServer::tlsServer, true},
                                            TransportCase{"plain only", &DovecotServer::plainOnlyServer, false}));
 
-TEST_F(DovecotClientTest, AHeaderOfSeveralMegabytesComesThroughTls)
+TEST_F(DovecotClientTest, AHeaderOfSeveralMegabytesComesThroughTlsCutToItsFirstMiB)
 {
     // Larger than every buffer on the way, so the reading has to hold back and resume.
+    const QByteArray filler = "X-Filler: " + QByteArray(1000, 'f');
     QByteArray big = "Subject: big\r\n";
     while (big.size() < 3 * 1024 * 1024)
-        big += "X-Filler: " + QByteArray(1000, 'f') + "\r\n";
+        big += filler + "\r\n";
     big += "\r\nbody\r\n";
     const auto bigAccount = dovecot.addUser(dovecot.freshUserName(), QStringLiteral("big"), {big, test::testMessage(2)});
     client.setUserName(bigAccount.userName);
@@ -117,8 +118,53 @@ TEST_F(DovecotClientTest, AHeaderOfSeveralMegabytesComesThroughTls)
         ASSERT_TRUE(client.ListHeaders()) << client.lastFailure().text.toStdString();
         ASSERT_EQ(client.headers().size(), 2);
         EXPECT_EQ(client.headers().at(0).size, DovecotServer::wireSize(big));
-        EXPECT_EQ(client.headers().at(0).lines.size(), big.count('\n') - 1) << "every header line and one empty line";
+        const QList<QByteArray> kept = client.headers().at(0).lines;
+        // The first MiB: whole filler lines, then one cut short, then the closing empty line.
+        const qsizetype whole = (1024 * 1024 - 14) / (filler.size() + 2);
+        ASSERT_EQ(kept.size(), 1 + whole + 1 + 1);
+        EXPECT_EQ(kept.at(whole), filler);
+        EXPECT_TRUE(filler.startsWith(kept.at(whole + 1)));
+        EXPECT_TRUE(kept.last().isEmpty());
         EXPECT_EQ(client.headers().at(1).lines, test::testHeaderLines(2));
+    }
+}
+
+// One overlong line must not hide the mailbox: it is cut, and its message is
+// listed among its neighbours.
+TEST_F(DovecotClientTest, AnOverlongLineIsCutAndItsMessageListedAmongItsNeighbours)
+{
+    const QByteArray longText(1536 * 1024, 'j');
+    struct LongLineCase
+    {
+        const char *title;
+        QByteArray message;
+        QList<QByteArray> expectedLines;
+    };
+    const QList<LongLineCase> cases{
+        {"first body line", "From: a@example.com\r\nSubject: long body\r\n\r\n" + longText + "\r\nmore\r\n",
+         {"From: a@example.com", "Subject: long body", ""}},
+        {"header line",
+         "From: a@example.com\r\nX-Junk: " + longText + "\r\nSubject: after the junk\r\n\r\nbody\r\n",
+         // The header keeps its first MiB (with CR LF): what comes after the cut junk is dropped.
+         {"From: a@example.com", ("X-Junk: " + longText).left(1024 * 1024 - 21 - 2), ""}}};
+    for (const LongLineCase &c : cases) {
+        SCOPED_TRACE(c.title);
+        const auto longAccount = dovecot.addUser(dovecot.freshUserName(), QStringLiteral("long"),
+                                                 {test::testMessage(1), c.message, test::testMessage(3)});
+        client.setUserName(longAccount.userName);
+        client.setPassword(longAccount.password);
+        ASSERT_TRUE(client.ListHeaders()) << client.lastFailure().text.toStdString();
+        ASSERT_EQ(client.headers().size(), 3);
+        EXPECT_EQ(client.headers().at(0).lines, test::testHeaderLines(1));
+        const QList<QByteArray> &kept = client.headers().at(1).lines;
+        // Compared by length first: a failure must not print megabytes.
+        ASSERT_EQ(kept.size(), c.expectedLines.size());
+        for (qsizetype i = 0; i < kept.size(); ++i) {
+            EXPECT_EQ(kept.at(i).size(), c.expectedLines.at(i).size()) << "line " << i;
+            EXPECT_TRUE(kept.at(i) == c.expectedLines.at(i)) << "line " << i;
+        }
+        EXPECT_EQ(client.headers().at(1).size, DovecotServer::wireSize(c.message));
+        EXPECT_EQ(client.headers().at(2).lines, test::testHeaderLines(3));
     }
 }
 
@@ -179,23 +225,20 @@ TEST_F(DovecotClientTest, ACertificateForAnotherNameIsRefused)
               QStringLiteral("The certificate of 127.0.0.1 is not trusted: it is not issued for 127.0.0.1"));
 }
 
-TEST_F(DovecotClientTest, KeepConnectedKeepsOneLoginForTwoListings)
+TEST_F(DovecotClientTest, ASecondCheckOnAKeptConnectionSeesMailThatCameMeanwhile)
 {
     client.setKeepConnected(true);
     ASSERT_TRUE(client.ListHeaders()) << client.lastFailure().text.toStdString();
     EXPECT_TRUE(client.IsConnected());
-    // Mail that arrives meanwhile is not part of the session counted at login.
     dovecot.deliver(account, {test::testMessage(4)});
     ASSERT_TRUE(client.ListHeaders()) << client.lastFailure().text.toStdString();
-    EXPECT_EQ(client.messageCount(), 3);
-    expectListed(test::testMessages(3));
-    EXPECT_EQ(dovecot.loginCount(account.userName), 1);
+    EXPECT_EQ(client.messageCount(), 4);
+    expectListed(test::testMessages(4));
+    EXPECT_EQ(dovecot.loginCount(account.userName), 2);
+    EXPECT_EQ(dovecot.logoutCount(account.userName, 1), 1) << "the kept session ended with QUIT";
     client.Disconnect();
     EXPECT_FALSE(client.IsConnected());
-
-    ASSERT_TRUE(client.ListHeaders());
-    EXPECT_EQ(client.messageCount(), 4);
-    EXPECT_EQ(dovecot.loginCount(account.userName), 2);
+    EXPECT_EQ(dovecot.logoutCount(account.userName, 2), 2);
 }
 
 TEST_F(DovecotClientTest, ExecuteFlaggedDownloadsAndDeletesExactlyTheFlaggedMessages)

@@ -1,6 +1,7 @@
 #include "platform/pop3/DialUpConnector.h"
 #include "platform/pop3/Pop3Client.h"
 #include "platform/pop3/Pop3Texts.h"
+#include "platform/pop3/ServerAddress.h"
 
 #include "support/PrintTo.h"
 #include "support/TempHome.h"
@@ -12,6 +13,9 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTimer>
+
+#include <functional>
+#include <optional>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -59,6 +63,16 @@ protected:
     {
         return int(std::count_if(server.commands().cbegin(), server.commands().cend(),
                                  [&](const QByteArray &c) { return c.startsWith(verb); }));
+    }
+
+    // The server runs on this thread: lets it read what the client has sent.
+    int commandsStartingWithOnceRead(const QByteArray &verb, int expected)
+    {
+        QDeadlineTimer deadline(5000);
+        while (commandsStartingWith(verb) < expected && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return commandsStartingWith(verb);
     }
 
     ScriptedPop3Server server;
@@ -267,12 +281,13 @@ INSTANTIATE_TEST_SUITE_P(
 struct StallCase
 {
     const char *command;
-    QByteArray before;
+    Action action;
+    const char *title;
 };
 
 void PrintTo(const StallCase &c, std::ostream *os)
 {
-    *os << (*c.command ? c.command : "greeting") << (c.before.isEmpty() ? "" : " mid-reply");
+    *os << (*c.command ? c.command : "greeting") << ", " << c.title;
 }
 
 class StallTest : public ScriptedClientTest, public ::testing::WithParamInterface<StallCase>
@@ -283,21 +298,33 @@ TEST_P(StallTest, TimesOut)
 {
     const StallCase &c = GetParam();
     if (*c.command)
-        server.script(c.command, Action::stall(c.before));
+        server.script(c.command, c.action);
     else
-        server.setGreeting(Action::stall(c.before));
+        server.setGreeting(c.action);
     client.setTimeOut(1);
     QElapsedTimer clock;
     clock.start();
     EXPECT_FALSE(client.ListHeaders());
-    expectFailure(Pop3FailureKind::Network, Pop3Texts::timedOut());
-    EXPECT_EQ(events.events().last(), QStringLiteral("OnError Operation timed out"));
+    const QString text = *c.command ? Pop3Texts::timedOut()
+                                    : QStringLiteral("The server sent no greeting. If this is an encrypted (POP3S) "
+                                                     "port, write the server as pop3s://127.0.0.1:%1")
+                                          .arg(server.port());
+    expectFailure(Pop3FailureKind::Network, text);
+    EXPECT_EQ(events.events().last(), QStringLiteral("OnError ") + text);
     EXPECT_LT(clock.elapsed(), 10000);
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, StallTest,
-                         ::testing::Values(StallCase{"", {}}, StallCase{"TOP 2", {}},
-                                           StallCase{"TOP 2", "+OK\r\nSubject: and then nothing\r\n"}));
+// A reply that never ends but keeps coming, one byte every 100 ms: without a
+// bound counted from the command it would hold the check for ever.
+const QByteArray kTrickled = "+OK\r\nSubject: " + QByteArray(600, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StallTest,
+    ::testing::Values(StallCase{"", Action::stall(), "silent"}, StallCase{"TOP 2", Action::stall(), "silent"},
+                      StallCase{"TOP 2", Action::stall("+OK\r\nSubject: and then nothing\r\n"), "mid-reply"},
+                      StallCase{"", Action::trickle("+OK " + QByteArray(600, 'g')), "trickling"},
+                      StallCase{"TOP 2", Action::trickle(kTrickled), "trickling"},
+                      StallCase{"PASS", Action::trickle("+OK " + QByteArray(600, 'p')), "trickling"}));
 
 TEST_F(ScriptedClientTest, CancelInTheMiddleOfAListing)
 {
@@ -349,22 +376,9 @@ TEST_P(HostileReplyTest, FailsWithAClearText)
     EXPECT_EQ(events.events().last(), QStringLiteral("OnError ") + QString::fromUtf8(c.text));
 }
 
-QByteArray hugeHeader()
-{
-    QByteArray reply = "+OK\r\n";
-    const QByteArray line = "X-Spam: " + QByteArray(1000, 's') + "\r\n";
-    while (reply.size() < 11 * 1024 * 1024)
-        reply += line;
-    return reply + "\r\nbody\r\n.\r\n";
-}
-
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostileReplyTest,
     ::testing::Values(
-        HostileCase{"line over 1 MiB", "TOP 2", Action::stall("+OK\r\nSubject: " + QByteArray(2 * 1024 * 1024, 'x')),
-                    "The server sent a line longer than 1 MiB"},
-        HostileCase{"header over 10 MiB", "TOP 1", Action::send(hugeHeader()),
-                    "The server sent a reply larger than 10 MiB"},
         HostileCase{"binary garbage", "STAT", Action::send(QByteArray("\x89PNG\r\n\x1a\n\0\0", 10)),
                     "The server sent an invalid reply: ?PNG"},
         HostileCase{"text instead of a status", "TOP 2", Action::send("Subject: no status line\r\n.\r\n"),
@@ -375,24 +389,180 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"UIDL with a duplicate id", "UIDL", Action::send("+OK\r\n1 a\r\n2 a\r\n3 b\r\n.\r\n"),
                     "The server sent an invalid list of unique ids"}));
 
-TEST_F(ScriptedClientTest, KeepConnectedListsTwiceWithOneLogin)
+// A session's message list is fixed at its login, so a kept connection is ended
+// (with QUIT) and a new one opened for each listing.
+// A hostile header of 11 MiB keeps its first MiB; the listing goes on.
+TEST_F(ScriptedClientTest, AHeaderBeyond1MiBKeepsItsFirstMiB)
+{
+    QByteArray huge = "Subject: huge\r\n";
+    const QByteArray line = "X-Spam: " + QByteArray(1000, 's') + "\r\n";
+    while (huge.size() < 11 * 1024 * 1024)
+        huge += line;
+    huge += "\r\nbody\r\n";
+    server.setMessages({test::testMessage(1), huge, test::testMessage(3)});
+    ASSERT_TRUE(client.ListHeaders()) << client.lastFailure().text.toStdString();
+    ASSERT_EQ(client.headers().size(), 3);
+    EXPECT_EQ(client.headers().at(0).lines, test::testHeaderLines(1));
+    EXPECT_EQ(client.headers().at(2).lines, test::testHeaderLines(3));
+    const QList<QByteArray> kept = client.headers().at(1).lines;
+    qsizetype bytes = 0;
+    for (const QByteArray &l : kept)
+        bytes += l.size() + 2;
+    EXPECT_LE(bytes, 1024 * 1024 + 2) << "at most 1 MiB and the closing empty line";
+    EXPECT_GT(bytes, 1024 * 1024 - 1010);
+    EXPECT_EQ(kept.first(), "Subject: huge");
+    EXPECT_EQ(kept.at(1), line.chopped(2));
+    EXPECT_TRUE(kept.last().isEmpty());
+    EXPECT_EQ(client.headers().at(1).size, huge.size());
+}
+
+TEST_F(ScriptedClientTest, KeepConnectedStillLogsInAfreshForEachListing)
 {
     client.setKeepConnected(true);
     ASSERT_TRUE(client.ListHeaders());
     EXPECT_EQ(events.events(), listingEvents(3, true));
     EXPECT_TRUE(client.IsConnected());
     events.clear();
+    server.setMessages(test::testMessages(4));
     ASSERT_TRUE(client.ListHeaders());
-    EXPECT_EQ(events.events(), listingEvents(3, true).mid(1)) << "no OnOpen: the connection is reused";
-    EXPECT_EQ(server.connectionCount(), 1);
-    EXPECT_EQ(commandsStartingWith("PASS"), 1);
-    EXPECT_EQ(commandsStartingWith("TOP"), 6);
+    EXPECT_EQ(events.events(), listingEvents(4, true));
+    EXPECT_EQ(client.headers().size(), 4) << "the message that came meanwhile is listed";
+    EXPECT_EQ(server.connectionCount(), 2);
+    EXPECT_EQ(commandsStartingWith("PASS"), 2);
+    EXPECT_EQ(commandsStartingWithOnceRead("QUIT", 1), 1) << "the kept session ended with QUIT";
 
     events.clear();
     client.Disconnect();
     EXPECT_EQ(events.events(), (QStringList{"OnClosing", "OnClosed"}));
     EXPECT_FALSE(client.IsConnected());
+    EXPECT_EQ(commandsStartingWithOnceRead("QUIT", 2), 2);
 }
+
+TEST_F(ScriptedClientTest, AKeptConnectionEndsWhenItsSettingsChange)
+{
+    struct Change
+    {
+        const char *title;
+        std::function<void()> apply;
+        bool ends;
+    };
+    client.setKeepConnected(true);
+    int quits = 0;
+    for (const Change &change : {Change{"same server", [&] { client.setServer(server.server()); }, false},
+                                 Change{"password", [&] { client.setPassword(QStringLiteral("other")); }, true},
+                                 Change{"user name", [&] { client.setUserName(QStringLiteral("bob")); }, true},
+                                 Change{"server", [&] { client.setServer(server.server() + '/'); }, true}}) {
+        SCOPED_TRACE(change.title);
+        client.setUserName(QStringLiteral("alice"));
+        client.setPassword(QStringLiteral("secret"));
+        client.setServer(server.server());
+        ASSERT_TRUE(client.ListHeaders()) << client.lastFailure().text.toStdString();
+        ASSERT_TRUE(client.IsConnected());
+        quits = commandsStartingWithOnceRead("QUIT", quits);
+        change.apply();
+        EXPECT_EQ(client.IsConnected(), !change.ends);
+        EXPECT_EQ(commandsStartingWithOnceRead("QUIT", quits + 1), quits + (change.ends ? 1 : 0));
+        client.Disconnect();
+        quits = commandsStartingWithOnceRead("QUIT", quits + 1);
+    }
+}
+
+TEST_F(ScriptedClientTest, TheClientEndsAKeptSessionWithQuitWhenItGoes)
+{
+    {
+        Pop3Client kept;
+        kept.setServer(server.server());
+        kept.setUserName(QStringLiteral("alice"));
+        kept.setPassword(QStringLiteral("secret"));
+        kept.setKeepConnected(true);
+        ASSERT_TRUE(kept.ListHeaders());
+        ASSERT_TRUE(kept.IsConnected());
+    }
+    QDeadlineTimer deadline(5000);
+    while (server.commands().last() != "QUIT" && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(server.commands().last(), "QUIT");
+}
+
+// A server written without a scheme must offer STLS; this one speaks no TLS at
+// all, so nothing of the login may go out.
+TEST_F(ScriptedClientTest, WithoutStlsTheSecureFormStopsBeforeTheLogin)
+{
+    for (const bool capaRefused : {false, true}) {
+        SCOPED_TRACE(capaRefused ? "CAPA refused" : "no STLS in CAPA");
+        ScriptedPop3Server plain;
+        ASSERT_TRUE(plain.listen());
+        plain.setMessages(test::testMessages(2));
+        if (capaRefused)
+            plain.refuseCapa();
+        client.setServer(plain.secureServer());
+        events.clear();
+        EXPECT_FALSE(client.ListHeaders());
+        EXPECT_EQ(client.lastFailure().kind, Pop3FailureKind::Network);
+        EXPECT_EQ(client.lastFailure().text,
+                  QStringLiteral("The server does not offer an encrypted connection. To send your password "
+                                 "unencrypted anyway, write the server as pop3://127.0.0.1:%1")
+                      .arg(plain.port()));
+        EXPECT_EQ(plain.commands(), QList<QByteArray>{"CAPA"}) << "no USER, no PASS";
+        EXPECT_EQ(events.events().last(), QStringLiteral("OnError ") + client.lastFailure().text);
+
+        client.setServer(plain.server());
+        EXPECT_TRUE(client.ListHeaders()) << "pop3:// logs in in plain text as asked";
+        EXPECT_EQ(client.headers().size(), 2);
+    }
+}
+
+TEST_F(ScriptedClientTest, TheSecureFormNamesTheDefaultPortOnlyWhenNeeded)
+{
+    const ServerAddress onDefault = ServerAddress::parse(QStringLiteral("mail.example.com:110"), 110);
+    EXPECT_EQ(Pop3Texts::noEncryption(onDefault.hostAndPort()),
+              QStringLiteral("The server does not offer an encrypted connection. To send your password unencrypted "
+                             "anyway, write the server as pop3://mail.example.com"));
+    EXPECT_EQ(ServerAddress::parse(QStringLiteral("[::1]:2110"), 110).hostAndPort(), QStringLiteral("[::1]:2110"));
+}
+
+// RFC 6856: a server that offers UTF8 may replace raw UTF-8 headers with a
+// placeholder until the client asks for UTF8, before it logs in.
+TEST_F(ScriptedClientTest, Utf8IsAskedForWhenOfferedAndARefusalIsAccepted)
+{
+    struct Utf8Case
+    {
+        QList<QByteArray> capabilities;
+        std::optional<Action> answer;
+        bool asked;
+    };
+    for (const Utf8Case &c : {Utf8Case{{"TOP", "UIDL", "USER", "UTF8 USER"}, Action::send("+OK UTF8 enabled\r\n"), true},
+                              Utf8Case{{"TOP", "UIDL", "USER", "PIPELINING", "UTF8"}, std::nullopt, true},
+                              Utf8Case{{"TOP", "UIDL", "USER", "PIPELINING"}, std::nullopt, false}}) {
+        ScriptedPop3Server utf8;
+        ASSERT_TRUE(utf8.listen());
+        utf8.setMessages(test::testMessages(2));
+        utf8.setCapabilities(c.capabilities);
+        if (c.answer)
+            utf8.script("UTF8", *c.answer);
+        client.setServer(utf8.server());
+        ASSERT_TRUE(client.ListHeaders()) << client.lastFailure().text.toStdString();
+        EXPECT_EQ(client.headers().size(), 2);
+        const QList<QByteArray> &sent = utf8.commands();
+        EXPECT_EQ(sent.contains("UTF8"), c.asked) << c.capabilities.join(' ').toStdString();
+        if (c.asked) {
+            EXPECT_EQ(sent.indexOf("UTF8") + 1, sent.indexOf("USER alice")) << "in the AUTHORIZATION state";
+        }
+    }
+}
+
+TEST_F(ScriptedClientTest, PipeliningSendsTheLoginAndTheListingTogether)
+{
+    server.setMessages(test::testMessages(30));
+    ASSERT_TRUE(client.ListHeaders()) << client.lastFailure().text.toStdString();
+    EXPECT_TRUE(server.arrivedTogether({"USER", "PASS", "STAT"}));
+    EXPECT_TRUE(server.arrivedTogether({"LIST", "UIDL", "TOP"}));
+    const auto withList = std::find_if(server.pieces().cbegin(), server.pieces().cend(),
+                                       [](const QList<QByteArray> &piece) { return piece.contains("LIST"); });
+    ASSERT_NE(withList, server.pieces().cend());
+    EXPECT_EQ(withList->size(), 32) << "LIST, UIDL and every TOP of a small mailbox in one piece";
+}
+
 
 TEST_F(ScriptedClientTest, AKeptConnectionTheServerEndedIsOpenedAgain)
 {

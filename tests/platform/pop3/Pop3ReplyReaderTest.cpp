@@ -111,8 +111,6 @@ TEST_P(Pop3ReplyReaderHostileTest, FailsWithAClearText)
     EXPECT_EQ(reader.pending(), 0) << "a failed reader keeps nothing";
 }
 
-const QByteArray kLongLine = QByteArray(Pop3ReplyReader::kMaxLine + 1, 'a');
-
 QByteArray bigBlock()
 {
     QByteArray wire = "+OK\r\n";
@@ -130,13 +128,78 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"binary status", QByteArray("\x00\x01\xff+OK\r\n", 8), Shape::Status,
                     "The server sent an invalid reply: ???+OK"},
         HostileCase{"status glued to text", "+OKAY\r\n", Shape::Status, "The server sent an invalid reply: +OKAY"},
-        HostileCase{"line over 1 MiB without end", "+OK\r\n" + kLongLine + "a", Shape::MultiLine,
-                    "The server sent a line longer than 1 MiB"},
-        HostileCase{"line over 1 MiB with end", "+OK\r\n" + kLongLine + "\r\n.\r\n", Shape::MultiLine,
-                    "The server sent a line longer than 1 MiB"},
-        HostileCase{"status over 1 MiB", "+OK " + kLongLine + "\r\n", Shape::Status,
-                    "The server sent a line longer than 1 MiB"},
         HostileCase{"block over 10 MiB", bigBlock(), Shape::MultiLine, "The server sent a reply larger than 10 MiB"}));
+
+// An overlong line keeps its first 1 MiB and loses the rest up to its end; what
+// follows it is read as usual, however the bytes were cut into pieces.
+struct CutCase
+{
+    const char *title;
+    qsizetype lineLength;
+    const char *ending;
+    qsizetype piece;
+};
+
+void PrintTo(const CutCase &c, std::ostream *os)
+{
+    *os << c.title;
+}
+
+class Pop3ReplyReaderCutTest : public test::HomeTest, public ::testing::WithParamInterface<CutCase>
+{
+};
+
+TEST_P(Pop3ReplyReaderCutTest, KeepsTheFirstMiBAndReadsOn)
+{
+    const CutCase &c = GetParam();
+    QByteArray longLine(c.lineLength, 'a');
+    for (qsizetype i = 0; i < longLine.size(); i += 4096)
+        longLine[i] = 'b'; // the kept bytes must be the line's own first bytes
+    const QByteArray wire = "+OK header\r\nSubject: before\r\n" + longLine + c.ending + "Subject: after\r\n.\r\n"
+                            + "+OK " + longLine + c.ending + "+OK next\r\n";
+    Pop3ReplyReader reader;
+    Pop3Reply block;
+    Pop3Reply status;
+    Pop3Reply next;
+    int ready = 0;
+    for (qsizetype at = 0; at < wire.size(); at += c.piece) {
+        reader.feed(wire.mid(at, c.piece));
+        if (ready == 0 && reader.read(Shape::MultiLine, block) == Result::Ready)
+            ++ready;
+        if (ready == 1 && reader.read(Shape::Status, status) == Result::Ready)
+            ++ready;
+        if (ready == 2 && reader.read(Shape::Status, next) == Result::Ready)
+            ++ready;
+        ASSERT_FALSE(reader.failed()) << reader.error().toStdString();
+        ASSERT_LE(reader.pending(), 2 * Pop3ReplyReader::kMaxLine + c.piece) << "the dropped bytes are not held";
+    }
+    ASSERT_EQ(ready, 3);
+    ASSERT_EQ(block.lines.size(), 3);
+    EXPECT_EQ(block.lines.at(0), "Subject: before");
+    EXPECT_EQ(block.lines.at(1), longLine.left(Pop3ReplyReader::kMaxLine));
+    EXPECT_EQ(block.lines.at(2), "Subject: after");
+    EXPECT_EQ(status.status, ("+OK " + longLine).left(Pop3ReplyReader::kMaxLine));
+    EXPECT_EQ(next.status, "+OK next");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Pop3ReplyReaderCutTest,
+                         ::testing::Values(CutCase{"1.5 MB, CR LF, socket pieces", 1536 * 1024, "\r\n", 65536},
+                                           CutCase{"1.5 MB, CR LF, one piece", 1536 * 1024, "\r\n", 8 << 20},
+                                           CutCase{"1 MiB and a byte, CR LF", Pop3ReplyReader::kMaxLine + 1, "\r\n",
+                                                   65536},
+                                           CutCase{"1 MiB and a byte, CR across pieces", Pop3ReplyReader::kMaxLine + 1,
+                                                   "\r\n", Pop3ReplyReader::kMaxLine + 5},
+                                           CutCase{"3 MB, bare LF, odd pieces", 3 << 20, "\n", 99991}));
+
+TEST_F(Pop3ReplyReaderTest, ABlockCutAtItsLimitKeepsItsFirstBytesAndEndsAtTheDot)
+{
+    reader.feed("+OK\r\nA: 1\r\nB: 234567\r\nC: 3\r\n.\r\n+OK next\r\n");
+    // "A: 1" and CR LF take 6 bytes, so 6 are left: "B: 2" and CR LF.
+    ASSERT_EQ(reader.read(Shape::MultiLine, reply, 12, Pop3ReplyReader::Excess::Cut), Result::Ready);
+    EXPECT_EQ(reply.lines, (QList<QByteArray>{"A: 1", "B: 2"}));
+    ASSERT_EQ(reader.read(Shape::Status, reply), Result::Ready);
+    EXPECT_EQ(reply.status, "+OK next");
+}
 
 TEST_F(Pop3ReplyReaderTest, ALineOfExactly1MiBIsAccepted)
 {

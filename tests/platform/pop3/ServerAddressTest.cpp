@@ -41,7 +41,7 @@ TEST_P(ServerAddressTest, Parses)
 
 constexpr auto kTls = Pop3Transport::Tls;
 constexpr auto kPlain = Pop3Transport::PlainOnly;
-constexpr auto kStls = Pop3Transport::StartTlsIfOffered;
+constexpr auto kStls = Pop3Transport::StartTls;
 
 INSTANTIATE_TEST_SUITE_P(Cases, ServerAddressTest,
                          ::testing::Values(AddressCase{"mail.example.com", "mail.example.com", 110, kStls},

@@ -401,6 +401,23 @@ int DovecotServer::loginCount(const QString &userName) const
     return count;
 }
 
+int DovecotServer::logoutCount(const QString &userName, int atLeast) const
+{
+    // dovecot writes its log through a process of its own: give it a moment.
+    const QRegularExpression logout(QStringLiteral("pop3\\(%1\\).*Disconnected: Logged out")
+                                        .arg(QRegularExpression::escape(userName)));
+    QDeadlineTimer deadline(5000);
+    int count = 0;
+    for (;;) {
+        count = 0;
+        for (auto it = logout.globalMatch(log()); it.hasNext(); it.next())
+            ++count;
+        if (count >= atLeast || deadline.hasExpired())
+            return count;
+        QThread::msleep(20);
+    }
+}
+
 QString DovecotServer::log() const
 {
     return QString::fromLocal8Bit(readFile(path(QStringLiteral("dovecot.log"))));

@@ -67,6 +67,9 @@ public:
     QString tlsServer() const;       // "pop3s://localhost:PORT"
     // How many logins dovecot has logged for a user so far.
     int loginCount(const QString &userName) const;
+    // How many sessions of a user ended with QUIT; waits a little for the log to
+    // show at least `atLeast` of them.
+    int logoutCount(const QString &userName, int atLeast = 0) const;
     QString log() const;
 
 private:

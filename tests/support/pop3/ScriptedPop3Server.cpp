@@ -2,7 +2,10 @@
 
 #include <QSet>
 #include <QTcpSocket>
+#include <QTimer>
 
+#include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace tarnwell::test {
@@ -39,6 +42,11 @@ bool ScriptedPop3Server::listen()
 }
 
 QString ScriptedPop3Server::server() const
+{
+    return QStringLiteral("pop3://") + secureServer();
+}
+
+QString ScriptedPop3Server::secureServer() const
 {
     return QStringLiteral("127.0.0.1:") + QString::number(port());
 }
@@ -97,6 +105,7 @@ void ScriptedPop3Server::onReadyRead(QTcpSocket *socket)
     session->buffer += socket->readAll();
     int lines = 0;
     QByteArray out;
+    QList<QByteArray> piece;
     for (;;) {
         const qsizetype lf = session->buffer.indexOf('\n');
         if (lf < 0)
@@ -107,6 +116,7 @@ void ScriptedPop3Server::onReadyRead(QTcpSocket *socket)
             line.chop(1);
         ++lines;
         m_commands.append(line);
+        piece.append(line);
         if (session->stalled || session->closed)
             continue;
         Action action;
@@ -130,6 +140,20 @@ void ScriptedPop3Server::onReadyRead(QTcpSocket *socket)
     if (!out.isEmpty() && !session->closed)
         socket->write(out);
     m_mostAtOnce = qMax(m_mostAtOnce, lines);
+    if (!piece.isEmpty())
+        m_pieces.append(piece);
+}
+
+bool ScriptedPop3Server::arrivedTogether(const QList<QByteArray> &verbs) const
+{
+    for (const QList<QByteArray> &piece : m_pieces) {
+        QSet<QByteArray> seen;
+        for (const QByteArray &line : piece)
+            seen.insert(line.split(' ').first().toUpper());
+        if (std::all_of(verbs.cbegin(), verbs.cend(), [&](const QByteArray &v) { return seen.contains(v.toUpper()); }))
+            return true;
+    }
+    return false;
 }
 
 bool ScriptedPop3Server::scripted(const QByteArray &line, Action *action)
@@ -151,6 +175,22 @@ bool ScriptedPop3Server::scripted(const QByteArray &line, Action *action)
 
 void ScriptedPop3Server::perform(Session &session, const Action &action)
 {
+    if (action.kind == Action::Kind::Trickle) {
+        session.stalled = true;
+        auto *timer = new QTimer(session.socket);
+        QTcpSocket *socket = session.socket;
+        auto sent = std::make_shared<qsizetype>(0);
+        const QByteArray bytes = action.bytes;
+        connect(timer, &QTimer::timeout, socket, [socket, timer, sent, bytes] {
+            if (*sent >= bytes.size()) {
+                timer->stop();
+                return;
+            }
+            socket->write(bytes.mid((*sent)++, 1));
+        });
+        timer->start(100);
+        return;
+    }
     if (!action.bytes.isEmpty())
         session.socket->write(action.bytes);
     switch (action.kind) {
@@ -161,6 +201,7 @@ void ScriptedPop3Server::perform(Session &session, const Action &action)
         session.socket->disconnectFromHost();
         break;
     case Action::Kind::SendAndStall:
+    case Action::Kind::Trickle:
         session.stalled = true;
         break;
     }

@@ -24,7 +24,7 @@ public:
     // What the server does in answer to a command (or in place of its greeting).
     struct Action
     {
-        enum class Kind { Send, SendAndClose, SendAndStall };
+        enum class Kind { Send, SendAndClose, SendAndStall, Trickle };
         Kind kind = Kind::Send;
         QByteArray bytes; // sent exactly as given
 
@@ -33,6 +33,9 @@ public:
         static Action close(const QByteArray &before = {}) { return {Kind::SendAndClose, before}; }
         // Sends `before`, then answers nothing any more on this connection.
         static Action stall(const QByteArray &before = {}) { return {Kind::SendAndStall, before}; }
+        // Sends the bytes one at a time, one every 100 ms, and answers nothing
+        // else meanwhile: a server that is never silent for long but never done.
+        static Action trickle(const QByteArray &bytes) { return {Kind::Trickle, bytes}; }
     };
 
     explicit ScriptedPop3Server(QObject *parent = nullptr);
@@ -40,8 +43,10 @@ public:
 
     bool listen();
     quint16 port() const { return m_server.serverPort(); }
-    // "127.0.0.1:PORT": the client reads it as plain text with STLS if offered.
+    // "pop3://127.0.0.1:PORT": plain text, as this server speaks no TLS.
     QString server() const;
+    // "127.0.0.1:PORT": the form that requires STLS.
+    QString secureServer() const;
 
     static QByteArray userName() { return "alice"; }
     static QByteArray password() { return "secret"; }
@@ -68,6 +73,10 @@ public:
     int connectionCount() const { return m_connections; }
     // The most command lines that arrived in one piece: above 1 the client pipelined.
     int mostCommandsAtOnce() const { return m_mostAtOnce; }
+    // The command lines as they arrived, one list per piece read.
+    const QList<QList<QByteArray>> &pieces() const { return m_pieces; }
+    // Whether some piece held all these commands (compared by their first word).
+    bool arrivedTogether(const QList<QByteArray> &verbs) const;
     // The messages deleted by a session that ended with QUIT, by number.
     const QList<int> &committedDeletions() const { return m_committed; }
 
@@ -95,6 +104,7 @@ private:
     Action m_greeting = Action::send("+OK scripted POP3 server ready\r\n");
     QList<Scripted> m_script;
     QList<QByteArray> m_commands;
+    QList<QList<QByteArray>> m_pieces;
     QList<int> m_committed;
     int m_connections = 0;
     int m_mostAtOnce = 0;
