@@ -237,8 +237,9 @@ bool Pop3Client::Private::listHeaders()
         QList<qint64> sizes;
         QList<QByteArray> ids;
         entries.reserve(count);
+        const int inFlight = window() > 1 ? window() + first : 1;
         const bool ok = connection.pipeline(
-            first + count, window(), Shape::MultiLine,
+            first + count, inFlight, Shape::MultiLine,
             [&](int k) {
                 if (k == 0)
                     return QByteArray("LIST");
