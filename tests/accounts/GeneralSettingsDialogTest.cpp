@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -42,6 +44,32 @@ TEST_F(GeneralSettingsDialogTest, ControlsAreNamedByRow)
     EXPECT_EQ(dialog.windowTitle(), "General settings");
     EXPECT_EQ(dialog.pages()->tabText(0), "Mailboxes");
     EXPECT_TRUE(page->preferredButton(1)->isChecked());
+}
+
+TEST_F(GeneralSettingsDialogTest, TheServerFormsAreExplainedAndAPlainServerIsMarked)
+{
+    QLineEdit *server = page->serverEdit(3);
+    EXPECT_NE(server->toolTip().indexOf("pop3://"), -1);
+    EXPECT_NE(server->toolTip().indexOf("pop3s://"), -1);
+    const QLabel *hint = dialog.findChild<QLabel *>("lblServerForms");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_NE(hint->text().indexOf("pop3://"), -1);
+
+    QAction *mark = dialog.findChild<QAction *>("plainText3");
+    ASSERT_NE(mark, nullptr);
+    for (const auto &[text, plain] : std::initializer_list<std::pair<const char *, bool>>{
+             {"pop.example.net", false},
+             {"POP3://pop.example.net:2110", true},
+             {"pop3s://pop.example.net", false},
+             {"pop.example.net:995", false},
+             {"", false},
+             {" pop3://pop.example.net", true}}) {
+        server->setText(QString::fromLatin1(text));
+        EXPECT_EQ(mark->isVisible(), plain) << text;
+    }
+    list.account(3).server = QStringLiteral("pop3://stored.example.net");
+    page->showList(list);
+    EXPECT_TRUE(mark->isVisible()) << "a stored plain server is marked when the page shows it";
 }
 
 TEST_F(GeneralSettingsDialogTest, OkSavesAndCloses)

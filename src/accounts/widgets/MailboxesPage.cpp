@@ -1,6 +1,7 @@
 #include "MailboxesPage.h"
 
 #include "accounts/MailboxList.h"
+#include "platform/pop3/ServerAddress.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -9,9 +10,28 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace tarnwell {
+
+namespace {
+
+const char *const kServerForms =
+    "How Tarnwell reaches the server:\n"
+    "  pop.example.net or pop.example.net:PORT - encrypted: the server must offer STLS (port 110),\n"
+    "      or port 995 is encrypted from the first byte\n"
+    "  pop3s://pop.example.net[:PORT] - encrypted from the first byte (port 995 unless given)\n"
+    "  pop3://pop.example.net[:PORT] - NOT encrypted: your password is sent in clear";
+
+// Marks a server written to be reached in plain text.
+void showPlainTextMark(QAction *mark, const QString &server)
+{
+    mark->setVisible(ServerAddress::parse(server, 110).transport == Pop3Transport::PlainOnly
+                     && !server.trimmed().isEmpty());
+}
+
+} // namespace
 
 MailboxesPage::MailboxesPage(QWidget *parent) : QWidget(parent)
 {
@@ -23,6 +43,8 @@ MailboxesPage::MailboxesPage(QWidget *parent) : QWidget(parent)
     const char *captions[] = {"Preferred", "Check?", "POP Server", "User Name/Mailbox", "Password"};
     for (int c = 0; c < 5; ++c)
         grid->addWidget(new QLabel(QString::fromLatin1(captions[c])), 0, c);
+    grid->itemAtPosition(0, 2)->widget()->setToolTip(QString::fromLatin1(kServerForms));
+    const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
 
     m_group = new QButtonGroup(this);
     QWidget *previous = nullptr;
@@ -35,6 +57,14 @@ MailboxesPage::MailboxesPage(QWidget *parent) : QWidget(parent)
         row.check->setObjectName(QStringLiteral("cb") + n);
         row.server = new QLineEdit;
         row.server->setObjectName(QStringLiteral("edServe") + n);
+        row.server->setToolTip(QString::fromLatin1(kServerForms));
+        QAction *plain = row.server->addAction(warning, QLineEdit::TrailingPosition);
+        plain->setObjectName(QStringLiteral("plainText") + n);
+        plain->setToolTip(QStringLiteral("Not encrypted: your password and mail are sent in clear"));
+        plain->setVisible(false);
+        connect(row.server, &QLineEdit::textChanged, plain, [plain](const QString &text) {
+            showPlainTextMark(plain, text);
+        });
         row.mailbox = new QLineEdit;
         row.mailbox->setObjectName(QStringLiteral("edName") + n);
         row.password = new QLineEdit;
@@ -64,6 +94,13 @@ MailboxesPage::MailboxesPage(QWidget *parent) : QWidget(parent)
         "three."));
     note->setWordWrap(true);
     outer->addWidget(note);
+    auto *forms = new QLabel(QStringLiteral(
+        "The connection is encrypted unless the server is written as pop3://SERVER (then the password is sent in "
+        "clear, marked by a warning sign); pop3s://SERVER encrypts from the first byte, for port 995."));
+    forms->setObjectName(QStringLiteral("lblServerForms"));
+    forms->setWordWrap(true);
+    forms->setToolTip(QString::fromLatin1(kServerForms));
+    outer->addWidget(forms);
     outer->addWidget(new QLabel(QStringLiteral("Mailboxes without a check mark will not be checked for e-mail.")));
 }
 
