@@ -1,6 +1,7 @@
 #include "ApplicationContext.h"
 
 #include "classify/rules/RuleFileWatcher.h"
+#include "mail/CheckRunWindow.h"
 #include "mail/MessageFiles.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
@@ -25,6 +26,7 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
       m_checkRun(CheckRun::Parts{m_client, m_list, m_mailboxes, m_mailboxStore, m_state, m_options, m_checkTick,
                                  m_prompter, m_rows}),
       m_source(m_list, m_client.headers()),
+      m_messageChecks(m_spamOptions),
       m_classifier({m_source, m_ruleTables, m_spamOptions, m_knownList, [this] { return m_checkRun.serverToIndex(); }}),
       m_ruleFiles(m_ruleTables, m_spamOptions, m_knownList, folder)
 {
@@ -58,6 +60,11 @@ void ApplicationContext::FormCreate()
     m_ruleOptionsFile = m_folder.file(QStringLiteral("tarnwell.ini"));
 
     m_ruleFiles.loadKnownList();
+    m_messageChecks.start(m_folder, [this](const QString &text) {
+        if (CheckRunWindow *window = m_checkRun.ports().window)
+            window->showStatus(text);
+    });
+    m_classifier.setOptionalChecks(m_messageChecks.optionalChecks());
     m_checkRun.GetRemotePOPSettings(m_state.currentMailbox);
     MessageFiles::CleanUpEMLFiles(m_client.messageDirectory());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "MessageChecks.h"
 #include "StoredGeneralOptions.h"
 
 #include "accounts/MailboxList.h"
@@ -75,6 +76,8 @@ public:
     RuleTables &ruleTables() { return m_ruleTables; }
     SpamOptions &spamOptions() { return m_spamOptions; }
     Classifier &classifier() { return m_classifier; }
+    // The domain, character and spelling checks the classifier runs.
+    MessageChecks &messageChecks() { return m_messageChecks; }
 
     // The files of the working copy: which were rejected (deletion must then be
     // refused, see RuleFiles::deletionRefusal) and what each held.
@@ -128,6 +131,7 @@ private:
     RuleTables m_ruleTables;
     SpamOptions m_spamOptions;
     MessageListSource m_source;
+    MessageChecks m_messageChecks;
     Classifier m_classifier;
     RuleFiles m_ruleFiles;
     std::unique_ptr<RuleFileWatcher> m_ruleFileWatcher;

@@ -235,7 +235,7 @@ void CheckRun::headerArrived(int index)
                                    .arg(index + 1)
                                    .arg(count));
     if (m_ports.judge)
-        m_ports.judge->MarkForDeletion(row);
+        m_ports.judge->judgeArrivedRow(row);
     if (m_ports.progress) {
         m_ports.progress->setMessage(QStringLiteral("Message %1 of %2").arg(index + 1).arg(count));
         m_ports.progress->showBar(count, index + 1);

@@ -12,6 +12,9 @@ public:
     virtual ~MessageJudge() = default;
     // Judges row index of the message list, or every row for kAllRows.
     virtual void MarkForDeletion(int index) = 0;
+    // Judges a row the moment it arrives, while later rows are still being listed;
+    // kAllRows follows once the listing is complete.
+    virtual void judgeArrivedRow(int index) { MarkForDeletion(index); }
 };
 
 } // namespace tarnwell

@@ -8,6 +8,7 @@
 #include "classify/rules/SpamOptions.h"
 
 #include <optional>
+#include <utility>
 
 namespace tarnwell {
 
@@ -38,6 +39,16 @@ Classifier::Compiled Classifier::compile()
 
 void Classifier::MarkForDeletion(int index)
 {
+    judgeCall(index, false);
+}
+
+void Classifier::judgeArrivedRow(int index)
+{
+    judgeCall(index, true);
+}
+
+void Classifier::judgeCall(int index, bool arriving)
+{
     // A check that waits for the network lets other commands run, and one of them may
     // judge again: that nested call gets buffers of its own.
     std::optional<PreparedMessage> nested;
@@ -50,7 +61,22 @@ void Classifier::MarkForDeletion(int index)
                   if (!slot)
                       slot = m_parts.currentSlot ? m_parts.currentSlot() : 0;
                   return *slot;
-              }};
+              },
+              arriving};
+
+    MessageSource &messages = m_parts.messages;
+    const int first = index >= 0 ? index : 0;
+    const int last = index >= 0 ? index : messages.messageCount() - 1;
+    if (m_depth == 1 && first <= last && last < messages.messageCount()) {
+        const SpamOptions &options = m_parts.options;
+        const std::pair<bool, MessageCheck *> checks[] = {{options.asciiOn, m_checks.nonAscii},
+                                                          {options.validDomains, m_checks.unknownDomain},
+                                                          {options.spellOn, m_checks.subjectSpelling}};
+        for (const auto &[on, check] : checks) {
+            if (on && check)
+                check->beginJudging(messages, first, last, arriving);
+        }
+    }
 
     if (index >= 0) {
         if (index < m_parts.messages.messageCount())
@@ -123,6 +149,8 @@ CheckOutcome Classifier::optionalCheck(bool on, MessageCheck *check, Call &call)
 {
     if (!on || !check)
         return CheckOutcome::noMatch();
+    if (call.arriving)
+        return check->checkArrived(call.message, m_reasons);
     call.waited = call.waited || check->mayWait();
     return check->check(call.message, m_reasons);
 }

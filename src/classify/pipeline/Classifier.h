@@ -47,6 +47,9 @@ public:
 
     // Judges row index, or every row from the first to the last for a negative index.
     void MarkForDeletion(int index) override;
+    // The check run's judgement of a row that has just arrived: a check that would
+    // wait for the network starts its work and leaves the answer to the second pass.
+    void judgeArrivedRow(int index) override;
 
     MessageSource &messages() { return m_parts.messages; }
     // The reason list and explanation mode of the explanations.
@@ -67,10 +70,12 @@ private:
         PreparedMessage &message;
         Compiled compiled;
         HeaderRules::CurrentSlot currentSlot;
+        bool arriving = false;
         bool waited = false;
     };
 
     Compiled compile();
+    void judgeCall(int index, bool arriving);
     void judge(int index, Call &call);
     Mark judgedMark(Mark mark, Call &call);
     CheckOutcome optionalCheck(bool on, MessageCheck *check, Call &call);
