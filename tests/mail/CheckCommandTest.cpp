@@ -47,10 +47,12 @@ TEST_F(CheckCommandTest, PrintsOneLinePerMessageThenTheTotals)
     const QByteArray date = dateColumn("Tue, 5 Mar 2024 14:03:09 +0100", RegionalFormats());
     const QByteArray size1 = QByteArray::number(DovecotServer::wireSize(testMessage(1)));
     const QByteArray size2 = QByteArray::number(DovecotServer::wireSize(awkward));
+    // With the default options a subject ending in digits gets the delete mark and a
+    // TAB counts as a non-English character (the question mark).
     EXPECT_THAT(result.out.split('\n'),
-                ElementsAre("0\t-1\t" + size1 + "\tMessage 1\tsender1@example.net\tSender 1\t" + date,
-                            "1\t-1\t" + size2 + "\ttab here\tsender2@example.net\tSender 2\t" + date,
-                            "Message Total: 2 Number Marked: 0", ""));
+                ElementsAre("0\t0\t" + size1 + "\tMessage 1\tsender1@example.net\tSender 1\t" + date,
+                            "1\t1\t" + size2 + "\ttab here\tsender2@example.net\tSender 2\t" + date,
+                            "Message Total: 2 Number Marked: 1", ""));
     EXPECT_TRUE(result.err.isEmpty()) << result.err.toStdString();
 }
 
@@ -77,6 +79,7 @@ TEST_F(CheckCommandTest, TheClassifierMarksTheRowsAndTheHitCountsAreSaved)
     tables.gridSubject.setCell(1, SubjectColumn::Case, "No");
     tables.gridSubject.setCell(1, SubjectColumn::Delete, "Yes");
     tables.gridSubject.setCell(1, SubjectColumn::Hits, "0");
+    options.spellOn = false; // "Message N" ends with digits
     ASSERT_TRUE(Savesettings(tables, options, home.folder()));
 
     const CliResult result = runCli(home.path(), {"check"});
@@ -132,16 +135,17 @@ TEST_F(CheckCommandTest, ChecksTheMailboxAskedForOrElseThePreferredOne)
 
     const CliResult third = runCli(home.path(), {"check", "--mailbox", "3"});
     ASSERT_EQ(third.exitCode, 0) << third.err.toStdString();
-    EXPECT_THAT(third.out.toStdString(), HasSubstr("Message Total: 3 Number Marked: 0"));
+    // Every "Message N" ends with digits: the spelling check marks them all.
+    EXPECT_THAT(third.out.toStdString(), HasSubstr("Message Total: 3 Number Marked: 3"));
 
     home.settings()->setInteger(QStringLiteral("Server"), QStringLiteral("Which"), 3);
     const CliResult preferred = runCli(home.path(), {"check"});
     ASSERT_EQ(preferred.exitCode, 0) << preferred.err.toStdString();
-    EXPECT_THAT(preferred.out.toStdString(), HasSubstr("Message Total: 3 Number Marked: 0"));
+    EXPECT_THAT(preferred.out.toStdString(), HasSubstr("Message Total: 3 Number Marked: 3"));
 
     home.settings()->setInteger(QStringLiteral("Server"), QStringLiteral("Which"), 1);
     const CliResult first = runCli(home.path(), {"check"});
-    EXPECT_THAT(first.out.toStdString(), HasSubstr("Message Total: 1 Number Marked: 0"));
+    EXPECT_THAT(first.out.toStdString(), HasSubstr("Message Total: 1 Number Marked: 1"));
 }
 
 TEST_F(CheckCommandTest, AFailurePrintsTheWindowsMessageAndExitsOne)

@@ -32,6 +32,7 @@ TEST_F(MainWindowCheckTest, OneEnabledMailboxFillsTheListWithoutAskingWhich)
 {
     mailbox(1, testMessages(2));
     start();
+    turnSpellingOff();
     ModalAnswerer<QDialog> anyDialog([](QDialog &dialog) { dialog.reject(); });
 
     QTest::mouseClick(buttons().btList(), Qt::LeftButton);

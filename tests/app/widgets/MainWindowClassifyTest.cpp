@@ -85,6 +85,7 @@ TEST_F(MainWindowClassifyTest, ACheckMarksEveryRowByTheRuleFilesAndSavesTheirHit
     writeGridFile(QStringLiteral("header.lst"), 6, {ruleHeadings, {"", "Contains", "Message-ID: <5@", "No", "No", "0"}});
     writeFile(QStringLiteral("known.lst"), "sender4@example.net\r\n");
     start();
+    turnSpellingOff();
     QList<int> marksOnArrival;
     QObject::connect(&context().client(), &Pop3Client::OnNextInfoUpdated, &window(),
                      [&](int index) { marksOnArrival.append(context().list().mark(index)); });
@@ -116,6 +117,7 @@ TEST_F(MainWindowClassifyTest, ACorruptRuleFileIsReportedTheOthersJudgeAndOnlyIt
     writeGridFile(QStringLiteral("from.lst"), 6, {{}, {"", "E-mail address", "Starts with", "sender1@", "Yes", "3"}});
     writeGridFile(QStringLiteral("except.lst"), 7, {{}, {"E-mail address", "Equals", "sender2@example.net", "No", "0"}});
     start();
+    turnSpellingOff();
 
     const QString rejection = QStringLiteral("File contains no data or corrupt file ") + folder.file(QStringLiteral("subj.lst"));
     EXPECT_THAT(prompter.texts(), ElementsAre(rejection));

@@ -43,6 +43,10 @@ protected:
         return storeDovecotMailbox(*store, slot, messages, QStringLiteral("win"), password);
     }
 
+    // The test messages' subjects ("Message 1", ...) end with digits, which the
+    // subject spelling check marks; tests of other things turn it off.
+    void turnSpellingOff() { context().spamOptions().spellOn = false; }
+
     TfrmMain &window() { return session->mainWindow(); }
     MainButtonPanel &buttons() { return *window().buttons(); }
     ApplicationContext &context() { return session->context(); }

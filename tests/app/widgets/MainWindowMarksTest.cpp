@@ -28,7 +28,11 @@ using ::testing::IsEmpty;
 class MainWindowMarksTest : public MainWindowFixture
 {
 protected:
-    void SetUp() override { start(); }
+    void SetUp() override
+    {
+        start();
+        turnSpellingOff();
+    }
 
     MessageListModel &list() { return context().list(); }
 
