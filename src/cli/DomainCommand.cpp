@@ -38,7 +38,14 @@ int runDomain(CliContext &context, const QStringList &arguments)
     return kCliOk;
 }
 
-const CliCommandRegistration registration(QStringLiteral("domain"), QStringLiteral("domain DOMAIN..."), runDomain);
+const CliCommandRegistration registration(
+    QStringLiteral("domain"), QStringLiteral("domain DOMAIN..."), runDomain,
+    QStringLiteral("Asks the name server about each domain (or address) as the unknown-domain\n"
+                   "check does, all at once, and prints one line per argument, tab-separated:\n"
+                   "  ARGUMENT known | unknown | not checked (REASON)\n"
+                   "Only a domain the name server says does not exist is unknown; without an\n"
+                   "answer it is not checked. The name server is the system's unless tarnwell.ini\n"
+                   "sets one: [Known] NameServer=ADDRESS[:PORT].\n"));
 
 } // namespace
 

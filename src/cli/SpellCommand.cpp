@@ -38,7 +38,11 @@ int runSpell(CliContext &context, const QStringList &arguments)
     return result;
 }
 
-const CliCommandRegistration registration(QStringLiteral("spell"), QStringLiteral("spell [--add] WORD..."), runSpell);
+const CliCommandRegistration registration(
+    QStringLiteral("spell"), QStringLiteral("spell [--add] WORD..."), runSpell,
+    QStringLiteral("Prints each word with \"ok\" or \"misspelled\", tab-separated, as the subject\n"
+                   "spelling check's dictionary (American English and the user's custom.dic)\n"
+                   "judges it. With --add the words go into custom.dic instead.\n"));
 
 } // namespace
 
