@@ -142,6 +142,7 @@ TEST_F(MainWindowClassifyTest, ARuleFileEditedDuringACheckIsReloadedAndNotOverwr
     const QByteArrayList headings{"", "What", "Matches", "Case", "Del?", "Hits"};
     writeGridFile(QStringLiteral("subj.lst"), 6, {headings, {"", "Contains", "message 2", "No", "Yes", "0"}});
     start();
+    turnSpellingOff();
     QByteArray edited;
     QObject::connect(&context().client(), &Pop3Client::OnNextInfoUpdated, &window(), [&](int index) {
         if (index != 0)
