@@ -9,6 +9,7 @@
 #include "mail/widgets/WidgetMailboxPicker.h"
 #include "platform/DataFolder.h"
 #include "platform/SingleInstance.h"
+#include "rules_ui/TfrmOptionsMain.h"
 
 namespace tarnwell {
 
@@ -27,6 +28,7 @@ DesktopSession::~DesktopSession()
     m_picker.reset();
     m_general.reset();
     m_progress.reset();
+    m_spamSettings.reset();
     m_main.reset();
     delete m_splash.data();
 }
@@ -51,16 +53,28 @@ bool DesktopSession::start()
     });
 
     m_main = std::make_unique<TfrmMain>(*m_context, m_prompter, m_splash);
+    // The spam settings dialog keeps the working copy for the whole run, loaded as it
+    // is made and following its files when they change on disk.
+    m_context->setRuleFilesNotice([this](const QString &text) {
+        m_main->showStatus(text);
+        if (m_spamSettings)
+            m_spamSettings->showWorkingCopy();
+    });
+    m_context->readRuleSettings();
+    ApplicationContext &context = *m_context;
+    m_spamSettings = std::make_unique<TfrmOptionsMain>(
+        TfrmOptionsMain::Parts{context.ruleTables(), context.spamOptions(), context.knownList(), context.mailboxes(),
+                               m_folder, context.settings(), m_prompter,
+                               [&context] { return context.readRuleSettings(); },
+                               [&context] { context.saveRuleTables(); }},
+        m_main.get());
+    m_main->attachSpamSettings(m_spamSettings.get());
     m_progress = std::make_unique<TfrmRetrieving>(m_main.get());
     m_general = std::make_unique<GeneralSettingsDialog>(m_context->mailboxes(), m_context->mailboxStore(),
                                                         m_main.get());
     m_picker = std::make_unique<WidgetMailboxPicker>(m_prompter, m_main.get());
 
     m_main->attachGeneralSettings(m_general.get());
-    // Loaded where the spam settings dialog is made at start; it keeps the working
-    // copy for the whole run, following its files when they change on disk.
-    m_context->setRuleFilesNotice([this](const QString &text) { m_main->showStatus(text); });
-    m_context->readRuleSettings();
     m_context->watchRuleFiles();
     CheckRunPorts ports;
     ports.window = m_main.get();

@@ -12,6 +12,7 @@ class GeneralSettingsDialog;
 class SettingsStore;
 class SingleInstance;
 class TfrmMain;
+class TfrmOptionsMain;
 class TfrmRetrieving;
 class TfrmSplash;
 class UserPrompter;
@@ -37,6 +38,7 @@ public:
 
     ApplicationContext &context() { return *m_context; }
     TfrmMain &mainWindow() { return *m_main; }
+    TfrmOptionsMain &spamSettings() { return *m_spamSettings; }
     TfrmRetrieving &progress() { return *m_progress; }
     GeneralSettingsDialog &generalSettings() { return *m_general; }
 
@@ -48,6 +50,7 @@ private:
     std::unique_ptr<SingleInstance> m_instance;
     QPointer<TfrmSplash> m_splash;
     std::unique_ptr<TfrmMain> m_main;
+    std::unique_ptr<TfrmOptionsMain> m_spamSettings;
     std::unique_ptr<TfrmRetrieving> m_progress;
     std::unique_ptr<GeneralSettingsDialog> m_general;
     std::unique_ptr<WidgetMailboxPicker> m_picker;

@@ -13,6 +13,7 @@
 #include "platform/DataFolder.h"
 #include "platform/PrintableText.h"
 #include "platform/UserPrompter.h"
+#include "rules_ui/TfrmOptionsMain.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -77,6 +78,7 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     connect(m_buttons->btRemark(), &QToolButton::clicked, this, &TfrmMain::btRemarkClick);
     connect(m_listView, &MessageListView::doubleClickedList, this, &TfrmMain::btMarkClick);
     connect(m_dropDown, &SettingsDropDown::generalClicked, this, &TfrmMain::btGeneralClick);
+    connect(m_dropDown, &SettingsDropDown::spamClicked, this, &TfrmMain::btSpamSetupClick);
     connect(m_dropDown, &SettingsDropDown::helpClicked, this, &TfrmMain::btHelpClick);
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
@@ -89,6 +91,11 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::attachGeneralSettings(GeneralSettingsDialog *dialog)
 {
     m_general = dialog;
+}
+
+void TfrmMain::attachSpamSettings(TfrmOptionsMain *dialog)
+{
+    m_spamSettings = dialog;
 }
 
 void TfrmMain::FormCreate()
@@ -248,6 +255,16 @@ void TfrmMain::btGeneralClick()
     m_context.checkTick().stop();
     m_general->exec();
     afterGeneralSettings();
+}
+
+void TfrmMain::btSpamSetupClick()
+{
+    if (!m_spamSettings)
+        return;
+    m_context.checkTick().stop();
+    m_spamSettings->exec();
+    if (m_context.options().automaticChecking())
+        m_context.checkTick().start();
 }
 
 void TfrmMain::afterGeneralSettings()

@@ -16,6 +16,7 @@ class GeneralSettingsDialog;
 class MainButtonPanel;
 class MessageListView;
 class SettingsDropDown;
+class TfrmOptionsMain;
 class TfrmSplash;
 class TrayMenu;
 class UserPrompter;
@@ -38,6 +39,7 @@ public:
 
     // The dialogs created after the window.
     void attachGeneralSettings(GeneralSettingsDialog *dialog);
+    void attachSpamSettings(TfrmOptionsMain *dialog);
 
     // Commands.
     void btListClick();
@@ -46,6 +48,8 @@ public:
     // The tray menu's "Exit": ends the program at once, storing nothing.
     void exitFromTrayMenu();
     void btGeneralClick();
+    // "S&pam settings" and the tray menu's "Spam": the spam settings dialog, the check tick paused.
+    void btSpamSetupClick();
     void btHelpClick();
     // The list's mark commands: "&Mark msgs" (also double click and key M) on the
     // selected rows, "&Reset all marks" (key R), "&Auto mark msgs" (key A).
@@ -93,6 +97,7 @@ private:
     UserPrompter &m_prompter;
     QPointer<TfrmSplash> m_splash;
     QPointer<GeneralSettingsDialog> m_general;
+    QPointer<TfrmOptionsMain> m_spamSettings;
     TrayMenu *m_tray = nullptr; // arrives with the tray icon
     MainButtonPanel *m_buttons = nullptr;
     MessageListView *m_listView = nullptr;

@@ -61,14 +61,6 @@ protected:
         readSettings(saved, options, folder, reader);
         return saved;
     }
-
-    QList<int> marks()
-    {
-        QList<int> result;
-        for (int row = 0; row < context().list().count(); ++row)
-            result.append(context().list().mark(row));
-        return result;
-    }
 };
 
 TEST_F(MainWindowClassifyTest, ACheckMarksEveryRowByTheRuleFilesAndSavesTheirHitCounts)

@@ -12,6 +12,7 @@
 #include "app/widgets/MessageListView.h"
 #include "app/widgets/PictureButton.h"
 #include "app/widgets/TfrmMain.h"
+#include "mail/MessageListModel.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
 
@@ -52,6 +53,14 @@ protected:
     ApplicationContext &context() { return session->context(); }
     int listedRows() { return window().listView()->model()->rowCount(); }
     QString cell(int row, int column) { return window().listView()->model()->index(row, column).data().toString(); }
+    // The mark of every row of the message list.
+    QList<int> marks()
+    {
+        QList<int> result;
+        for (int row = 0; row < context().list().count(); ++row)
+            result.append(context().list().mark(row));
+        return result;
+    }
 
     DataFolder folder = home.folder();
     std::unique_ptr<SettingsStore> store = home.settings();
