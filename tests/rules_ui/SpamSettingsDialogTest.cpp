@@ -15,6 +15,7 @@
 #include "rules_ui/ValidDomainsPage.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPlainTextEdit>
@@ -137,6 +138,38 @@ TEST_F(SpamSettingsDialogTest, TypedHitCountsMustBeDigitsAlone)
     EXPECT_FALSE(model->flags(model->index(0, SubjectColumn::What)) & Qt::ItemIsEditable);
     RuleTableModel *header = dialog->headerPage()->model();
     EXPECT_FALSE(header->setData(header->index(0, HeaderColumn::Matches), QStringLiteral("x"), Qt::EditRole));
+}
+
+TEST_F(SpamSettingsDialogTest, TableKeysCopyPasteIntoEditableCellsAndEnterMovesOn)
+{
+    start();
+    RuleTableView *view = dialog->subjectPage()->view();
+    RuleTableModel *model = dialog->subjectPage()->model();
+    auto press = [view](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(view, &event);
+    };
+    view->setCurrentIndex(model->index(1, SubjectColumn::Matches));
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "make money");
+    view->setCurrentIndex(model->index(0, SubjectColumn::Matches));
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(tables().gridSubject.cell(1, SubjectColumn::Matches), "make money");
+    view->setCurrentIndex(model->index(0, SubjectColumn::What));
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(tables().gridSubject.cell(1, SubjectColumn::What), "Contains (whole word)") << "not an editable cell";
+    // Cutting a hit count would leave it empty, which a count may not be.
+    view->setCurrentIndex(model->index(0, SubjectColumn::Hits));
+    press(Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "12");
+    EXPECT_EQ(tables().gridSubject.cell(1, SubjectColumn::Hits), "12");
+
+    view->setCurrentIndex(model->index(0, SubjectColumn::Case));
+    press(Qt::Key_Return);
+    EXPECT_EQ(view->currentIndex(), model->index(0, SubjectColumn::Delete));
+    press(Qt::Key_Return);
+    press(Qt::Key_Return);
+    EXPECT_EQ(view->currentIndex(), model->index(1, 0)) << "on to the next row";
 }
 
 TEST_F(SpamSettingsDialogTest, MatchesCellsBoldWhenDeletingBlueWhenQuestioningHitsRightAligned)

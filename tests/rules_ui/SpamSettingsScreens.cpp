@@ -12,6 +12,7 @@
 #include "rules_ui/TfrmOptionsMain.h"
 #include "rules_ui/WhiteListRuleDialog.h"
 
+#include "classify/rules/RuleTableEdits.h"
 #include "classify/rules/SpamSettingsFiles.h"
 #include "platform/widgets/WidgetPrompter.h"
 
@@ -87,5 +88,13 @@ int main(int argc, char **argv)
         printer.setOutputFileName(QStringLiteral("%1/print-%2.pdf").arg(out, QLatin1String(tableNames[i])));
         pages[i]->printTo(printer);
     }
+    // A long table runs over several pages, each with its headings and number.
+    for (int i = 1; i <= 150; ++i)
+        appendRule(sample.tables.gridSubject,
+                   {"", "Contains", QByteArray("keyword number ") + QByteArray::number(i), "No", "Yes", "0"});
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(out + QStringLiteral("/print-subject-long.pdf"));
+    dialog.subjectPage()->printTo(printer);
     return 0;
 }
