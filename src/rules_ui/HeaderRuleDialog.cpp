@@ -107,8 +107,10 @@ void HeaderRuleDialog::preset(const HeaderRule &rule)
     m_case->setChecked(rule.caseMatters);
     m_mark->setDeletes(rule.deletes);
     m_to->setText(rule.toText);
+    // A slot without a mailbox now is kept as it was rather than moved to another one.
+    m_presetSlot = rule.mailboxSlot;
     const int entry = m_mailbox->findData(rule.mailboxSlot);
-    if (entry >= 0)
+    if (entry >= 0 || rule.kind == HeaderRule::Kind::OwnAddressMissing)
         m_mailbox->setCurrentIndex(entry);
     applyVisibility();
 }
@@ -152,7 +154,7 @@ HeaderRule HeaderRuleDialog::current() const
     rule.caseMatters = m_case->isChecked();
     rule.deletes = m_mark->deletes();
     rule.toText = m_to->text();
-    rule.mailboxSlot = m_mailbox->currentData().toInt();
+    rule.mailboxSlot = m_mailbox->currentIndex() >= 0 ? m_mailbox->currentData().toInt() : m_presetSlot;
     return rule;
 }
 

@@ -60,6 +60,7 @@ private:
     QComboBox *m_mailbox = nullptr;
     MarkChoice *m_mark = nullptr;
     QPushButton *m_country = nullptr;
+    int m_presetSlot = 0;
     HeaderRule m_values;
 };
 

@@ -24,7 +24,10 @@ RuleTableView::RuleTableView(QWidget *parent) : QTableView(parent)
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &RuleTableView::sortBy);
-    connect(this, &QAbstractItemView::doubleClicked, this, &RuleTableView::editRequested);
+    connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
+        setCurrentIndex(index);
+        emit editRequested();
+    });
 }
 
 void RuleTableView::setRuleModel(RuleTableModel *model)

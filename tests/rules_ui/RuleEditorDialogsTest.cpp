@@ -193,6 +193,34 @@ TEST_F(RuleEditorDialogsTest, OwnAddressRuleForSlotThreeRoundTripsWithOneTail)
     EXPECT_EQ(tables().gridHeader.cell(1, HeaderColumn::Matches), "me - MailBox #3");
 }
 
+TEST_F(RuleEditorDialogsTest, AnOwnAddressRuleOfASlotWithoutMailboxKeepsItsSlot)
+{
+    start(false);
+    appendRule(tables().gridHeader, {"", "To does not contain", "old@example.org - MailBox #5", "No", "Yes", "2"});
+    dialog->headerPage()->reload();
+    select(dialog->headerPage(), 1);
+    ModalAnswerer<HeaderRuleDialog> answer([](HeaderRuleDialog &editor) {
+        EXPECT_EQ(editor.cbMailbox()->currentIndex(), -1);
+        editor.accept();
+    });
+    dialog->headerPage()->editRule();
+    EXPECT_EQ(answer.count(), 1);
+    EXPECT_EQ(row(tables().gridHeader, 1),
+              (QList<QByteArray>{"", "To does not contain", "old@example.org - MailBox #5", "No", "Yes", "2"}));
+}
+
+TEST_F(RuleEditorDialogsTest, ADoubleClickOnARowOpensItsEditor)
+{
+    start();
+    RuleTableView *view = dialog->subjectPage()->view();
+    ModalAnswerer<SubjectRuleDialog> answer([](SubjectRuleDialog &editor) {
+        EXPECT_EQ(editor.edMatches()->currentText(), "ADV:");
+        editor.reject();
+    });
+    emit view->doubleClicked(view->model()->index(2, SubjectColumn::Matches));
+    EXPECT_EQ(answer.count(), 1);
+}
+
 TEST_F(RuleEditorDialogsTest, HeaderKindsShowOnlyTheirControlsAndCheckTheirTexts)
 {
     start(false);
