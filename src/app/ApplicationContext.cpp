@@ -21,6 +21,7 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
       m_settings(settings),
       m_prompter(prompter),
       m_mailboxStore(settings, prompter),
+      m_pins(settings),
       m_options(settings),
       m_rows(m_formats),
       m_checkRun(CheckRun::Parts{m_client, m_list, m_mailboxes, m_mailboxStore, m_state, m_options, m_checkTick,
@@ -32,6 +33,7 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
 {
     m_client.setDefaultPort(kPop3Port);
     m_client.setTimeOut(kTimeOutSeconds);
+    m_client.setCertificatePins(&m_pins);
     m_mailboxStore.readServerSettings(m_mailboxes);
 }
 

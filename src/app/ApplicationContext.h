@@ -18,6 +18,7 @@
 #include "mail/marks/MessageListSource.h"
 #include "platform/RegionalFormats.h"
 #include "platform/pop3/DialUpConnector.h"
+#include "platform/pop3/CertificatePins.h"
 #include "platform/pop3/Pop3Client.h"
 
 #include <QString>
@@ -119,6 +120,7 @@ private:
     MailboxList m_mailboxes;
     MailboxStore m_mailboxStore;
     DialUpConnector m_dialUp; // outlives the client linked to it
+    CertificatePins m_pins;   // certificates the user trusted; outlive the client too
     Pop3Client m_client;
     MessageListModel m_list;
     SessionState m_state;

@@ -10,6 +10,7 @@
 #include "mail/headers/MailDate.h"
 #include "platform/DataFolder.h"
 #include "platform/RegionalFormats.h"
+#include "platform/pop3/CertificatePins.h"
 #include "platform/pop3/Pop3Client.h"
 
 namespace tarnwell {
@@ -31,7 +32,9 @@ int runHeaders(CliContext &context, const QStringList &arguments)
         return cliUsage(context, QStringLiteral("headers"));
     }
 
+    CertificatePins pins(context.settings);
     Pop3Client client;
+    client.setCertificatePins(&pins);
     // Nothing loaded (passwords of an older version were just erased) leaves the
     // client without settings; it then says which one is missing.
     if (const auto settings = store.GetRemotePOPSettings(slot)) {

@@ -8,6 +8,7 @@
 #include "support/RecordingPrompter.h"
 #include "support/TempHome.h"
 #include "support/pop3/DovecotServer.h"
+#include "support/pop3/ScopedEnvironment.h"
 #include "support/pop3/ScriptedPop3Server.h"
 #include "support/pop3/TestMessages.h"
 
@@ -164,4 +165,42 @@ TEST_F(HeadersCommandTest, ControlCharactersInAServersErrorNeverReachTheTerminal
     EXPECT_FALSE(steersTheTerminal(err)) << err.toStdString();
     EXPECT_EQ(err, "-ERR locked" + kReplacement + "]0;PWNED" + kReplacement + kReplacement + "gone" + kReplacement
                        + "[2J\n");
+}
+
+// The command line never asks about a certificate: it names the trust command,
+// which shows the certificate and pins it once the user says yes.
+TEST_F(HeadersCommandTest, AnUntrustedServerIsTrustedWithTheTrustCommand)
+{
+    const test::Pop3Account account =
+        dovecot.addUser(dovecot.freshUserName(QStringLiteral("trust")), QStringLiteral("pw"), test::testMessages(2));
+    storeMailbox(1, account, QStringLiteral("pw"), true);
+    const auto untrusted = test::ScopedEnvironment::unset("TARNWELL_CA_FILE");
+    const QString server = QStringLiteral("localhost:%1").arg(dovecot.plainPort());
+
+    const test::CliResult refused = runCli(home.path(), {"headers"});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("To see it and trust it, run: tarnwell-cli trust " + server.toUtf8()))
+        << refused.err.toStdString();
+
+    const test::CliResult declined = runCli(home.path(), {"trust", server}, "n\n");
+    EXPECT_EQ(declined.exitCode, 1);
+    EXPECT_TRUE(declined.out.contains("SHA-256 fingerprint: ")) << declined.out.toStdString();
+    EXPECT_TRUE(declined.out.contains("Subject: ")) << declined.out.toStdString();
+    EXPECT_TRUE(declined.out.contains("Trust this certificate for localhost? [y/N]"));
+    EXPECT_TRUE(declined.out.contains("Not trusted."));
+    EXPECT_EQ(runCli(home.path(), {"headers"}).exitCode, 1) << "nothing was pinned";
+
+    const test::CliResult trusted = runCli(home.path(), {"trust", server}, "y\n");
+    EXPECT_EQ(trusted.exitCode, 0) << trusted.err.toStdString();
+    EXPECT_TRUE(trusted.out.contains("Trusted for " + server.toUtf8() + "."));
+    const test::CliResult listed = runCli(home.path(), {"headers"});
+    EXPECT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    EXPECT_EQ(listed.out.count('\n'), 2);
+
+    const test::CliResult again = runCli(home.path(), {"trust", server});
+    EXPECT_EQ(again.exitCode, 0);
+    EXPECT_TRUE(again.out.contains("This certificate is trusted for " + server.toUtf8() + " already"));
+    EXPECT_EQ(runCli(home.path(), {"trust", QStringLiteral("pop3://localhost:%1").arg(dovecot.plainPort())}).exitCode,
+              1)
+        << "a plain server has no certificate";
 }

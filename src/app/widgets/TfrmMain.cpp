@@ -13,6 +13,7 @@
 #include "platform/DataFolder.h"
 #include "platform/PrintableText.h"
 #include "platform/UserPrompter.h"
+#include "platform/widgets/CertificateDialog.h"
 #include "rules_ui/TfrmOptionsMain.h"
 
 #include <QCloseEvent>
@@ -49,6 +50,14 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     setWindowTitle(QStringLiteral("Tarnwell"));
     setWindowIcon(QIcon(QStringLiteral(":/images/app")));
     resize(640, 435);
+    // Only someone at the window is asked; unattended checks fail with the
+    // message that names tarnwell-cli trust.
+    m_context.client().setCertificateApprover([this](const Pop3Client::UntrustedCertificate &untrusted) {
+        if (!m_context.checkRun().isInteractive())
+            return false;
+        CertificateDialog dialog(untrusted.certificate, untrusted.server, untrusted.reason, untrusted.changed, this);
+        return dialog.exec() == QDialog::Accepted;
+    });
 
     auto *central = new QWidget;
     auto *layout = new QVBoxLayout(central);

@@ -1,5 +1,6 @@
 #include "Pop3Client.h"
 
+#include "platform/pop3/CertificatePins.h"
 #include "platform/pop3/DialUpConnector.h"
 #include "platform/pop3/MessageIdentity.h"
 #include "platform/pop3/Pop3Connection.h"
@@ -71,6 +72,8 @@ public:
     bool finish(bool ok);
 
     void changeSetting(QString &setting, const QString &value);
+    bool approveCertificate();
+    bool run(bool (Private::*operation)());
     bool openSession();
     void endKeptSession();
     bool listHeaders();
@@ -110,6 +113,7 @@ public:
     QString messageDirectory;
     bool keepConnected = false;
     QPointer<DialUpConnector> dialUp;
+    CertificateApprover approver;
     bool dialled = false;
 
     Pop3Session session;
@@ -497,11 +501,42 @@ void Pop3Client::setKeepConnected(bool keep) { d->keepConnected = keep; }
 bool Pop3Client::keepConnected() const { return d->keepConnected; }
 void Pop3Client::setDialUp(DialUpConnector *connector) { d->dialUp = connector; }
 
+// Runs an operation; when it failed on a certificate the user then trusts, runs
+// it once more on a new connection.
+bool Pop3Client::Private::run(bool (Private::*operation)())
+{
+    if (!begin())
+        return false;
+    const bool ok = (this->*operation)();
+    if (ok || !approveCertificate())
+        return finish(ok);
+    dropSession();
+    busy = false;
+    if (!begin())
+        return false;
+    return finish((this->*operation)());
+}
+
+bool Pop3Client::Private::approveCertificate()
+{
+    const Pop3Failure &failure = connection.failure();
+    CertificatePins *pins = trust.pins();
+    if (failure.certificate.isNull() || !approver || !pins)
+        return false;
+    const UntrustedCertificate untrusted{failure.certificate, failure.certificateServer, failure.text,
+                                         !pins->fingerprint(failure.certificateServer).isEmpty()};
+    if (!approver(untrusted))
+        return false;
+    pins->pin(untrusted.server, untrusted.certificate);
+    return true;
+}
+
+void Pop3Client::setCertificatePins(CertificatePins *pins) { d->trust.setPins(pins); }
+void Pop3Client::setCertificateApprover(CertificateApprover approver) { d->approver = std::move(approver); }
+
 bool Pop3Client::ListHeaders()
 {
-    if (!d->begin())
-        return false;
-    return d->finish(d->listHeaders());
+    return d->run(&Private::listHeaders);
 }
 
 void Pop3Client::FlagForDeletion(int index)
@@ -530,9 +565,7 @@ bool Pop3Client::ExecuteFlagged()
         d->last = {};
         return true;
     }
-    if (!d->begin())
-        return false;
-    return d->finish(d->executeFlagged());
+    return d->run(&Private::executeFlagged);
 }
 
 void Pop3Client::Cancel()

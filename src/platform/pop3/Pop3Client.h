@@ -5,12 +5,15 @@
 
 #include <QList>
 #include <QObject>
+#include <QSslCertificate>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 namespace tarnwell {
 
+class CertificatePins;
 class DialUpConnector;
 
 // The POP3 client the mail commands share. Every operation is synchronous for its
@@ -59,6 +62,23 @@ public:
     void setKeepConnected(bool keep);
     bool keepConnected() const;
     void setDialUp(DialUpConnector *connector); // nullptr detaches
+
+    // Certificates the user trusted for a server although they do not verify
+    // (nullptr: none).
+    void setCertificatePins(CertificatePins *pins);
+    // Asked when a server's certificate does not verify and is not pinned (or a
+    // pinned one changed): true trusts it, pins it and the operation goes on with
+    // a new connection. Without one (unattended checks, the command line) the
+    // operation fails with a text that names `tarnwell-cli trust`.
+    struct UntrustedCertificate
+    {
+        QSslCertificate certificate;
+        QString server;  // "host:port"
+        QString reason;  // the failure text
+        bool changed;    // another certificate was trusted for this server before
+    };
+    using CertificateApprover = std::function<bool(const UntrustedCertificate &)>;
+    void setCertificateApprover(CertificateApprover approver);
 
     // Operations; each returns false on failure, lastFailure() tells why.
     bool ListHeaders();

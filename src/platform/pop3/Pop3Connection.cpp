@@ -52,6 +52,7 @@ bool Pop3Connection::open(const ServerAddress &address, Pop3Reply &greeting)
     m_closing = false;
     m_closeText.clear();
     m_host = address.host;
+    m_server = address.hostAndPort(true);
     if (failed())
         return false;
     if (!address.isValid()) {
@@ -314,8 +315,18 @@ void Pop3Connection::onSocketError(QAbstractSocket::SocketError error)
 
 void Pop3Connection::onSslErrors(const QList<QSslError> &errors)
 {
-    // Never ignored: a certificate that does not verify ends the connection.
-    fail(Pop3FailureKind::Network, TlsTrust::describe(errors, m_host));
+    // A certificate that does not verify ends the connection, unless the user
+    // trusted this very certificate for this server.
+    const QSslCertificate presented = m_socket.peerCertificate();
+    if (m_trust.isPinned(m_server, presented)) {
+        m_socket.ignoreSslErrors(errors);
+        return;
+    }
+    if (failed())
+        return;
+    fail(Pop3FailureKind::Network, TlsTrust::describe(errors, m_host, m_server));
+    m_failure.certificate = presented;
+    m_failure.certificateServer = m_server;
 }
 
 void Pop3Connection::onDisconnected()

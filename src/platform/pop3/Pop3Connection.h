@@ -86,6 +86,9 @@ public:
     // A "-ERR" reply: a server failure whose text is the reply line.
     void failWith(const Pop3Reply &reply);
 
+    // The certificate the server presented, once the TLS handshake got that far.
+    QSslCertificate peerCertificate() const { return m_socket.peerCertificate(); }
+
 private:
     // Waits until done() holds, the deadline passes (failing with timeOutText),
     // or the connection fails.
@@ -106,6 +109,7 @@ private:
     QTimer m_timer;
     QEventLoop *m_loop = nullptr;
     QString m_host;
+    QString m_server; // "host:port", by which certificates are pinned
     int m_timeOutMs = 0;
     int m_outstanding = 0; // replies asked for and not yet read
     std::deque<QDeadlineTimer> m_deadlines; // of the replies asked for by send()

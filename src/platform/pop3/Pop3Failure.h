@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSslCertificate>
 #include <QString>
 
 namespace tarnwell {
@@ -16,6 +17,10 @@ struct Pop3Failure
 {
     Pop3FailureKind kind = Pop3FailureKind::None;
     QString text;
+    // When the server's certificate did not verify: that certificate, and the
+    // server ("host:port") it was presented for.
+    QSslCertificate certificate = QSslCertificate();
+    QString certificateServer = QString();
 };
 
 } // namespace tarnwell

@@ -48,6 +48,26 @@ bool startTls(Pop3Connection &connection, const ServerAddress &address, Pop3Sess
 
 } // namespace
 
+bool pop3ProbeCertificate(Pop3Connection &connection, const ServerAddress &address)
+{
+    if (address.transport == Pop3Transport::PlainOnly) {
+        connection.fail(Pop3FailureKind::Network,
+                        QStringLiteral("A server written as pop3:// is not encrypted: it presents no certificate"));
+        return false;
+    }
+    Pop3Reply reply;
+    if (!connection.open(address, reply))
+        return false;
+    if (address.transport == Pop3Transport::StartTls) {
+        Pop3Session session;
+        session.capabilities = askCapabilities(connection);
+        if (connection.failed() || !startTls(connection, address, session))
+            return false;
+    }
+    connection.quitAndClose(1000);
+    return true;
+}
+
 bool pop3Login(Pop3Connection &connection, const ServerAddress &address, const QByteArray &userName,
                const QByteArray &password, Pop3Session &session)
 {

@@ -1,5 +1,7 @@
 #include "TlsTrust.h"
 
+#include "platform/pop3/CertificatePins.h"
+
 #include <QSslConfiguration>
 #include <QSslSocket>
 
@@ -31,7 +33,12 @@ bool TlsTrust::configure(QSslSocket &socket, const QString &host, QString *error
     return true;
 }
 
-QString TlsTrust::describe(const QList<QSslError> &errors, const QString &host)
+bool TlsTrust::isPinned(const QString &server, const QSslCertificate &certificate) const
+{
+    return m_pins && m_pins->isPinned(server, certificate);
+}
+
+QString TlsTrust::describe(const QList<QSslError> &errors, const QString &host, const QString &server)
 {
     QStringList reasons;
     for (const QSslError &e : errors) {
@@ -65,7 +72,8 @@ QString TlsTrust::describe(const QList<QSslError> &errors, const QString &host)
     }
     if (reasons.isEmpty())
         reasons.append(QStringLiteral("it could not be verified"));
-    return QStringLiteral("The certificate of %1 is not trusted: %2").arg(host, reasons.join(QStringLiteral("; ")));
+    return QStringLiteral("The certificate of %1 is not trusted: %2. To see it and trust it, run: tarnwell-cli trust %3")
+        .arg(host, reasons.join(QStringLiteral("; ")), server);
 }
 
 } // namespace tarnwell

@@ -1,3 +1,4 @@
+#include "platform/pop3/CertificatePins.h"
 #include "platform/pop3/Pop3Client.h"
 #include "platform/pop3/Pop3Texts.h"
 #include "platform/pop3/TlsTrust.h"
@@ -222,7 +223,59 @@ TEST_F(DovecotClientTest, ACertificateForAnotherNameIsRefused)
     EXPECT_FALSE(client.ListHeaders());
     EXPECT_EQ(client.lastFailure().kind, Pop3FailureKind::Network);
     EXPECT_EQ(client.lastFailure().text,
-              QStringLiteral("The certificate of 127.0.0.1 is not trusted: it is not issued for 127.0.0.1"));
+              QStringLiteral("The certificate of 127.0.0.1 is not trusted: it is not issued for 127.0.0.1. To see it "
+                             "and trust it, run: tarnwell-cli trust 127.0.0.1:%1")
+                  .arg(dovecot.tlsPort()));
+}
+
+// A certificate that does not verify is asked about; trusted, it is pinned for
+// that server, and a different certificate is asked about again.
+TEST_F(DovecotClientTest, AnUntrustedCertificateIsAskedAboutPinnedAndAskedAgainWhenItChanges)
+{
+    const auto untrusted = test::ScopedEnvironment::unset(TlsTrust::kCaFileVariable);
+    const auto settings = home.settings();
+    CertificatePins pins(*settings);
+    client.setCertificatePins(&pins);
+    const QString server = QStringLiteral("localhost:%1").arg(dovecot.plainPort());
+
+    EXPECT_FALSE(client.ListHeaders()) << "nobody asked: no approver";
+    EXPECT_EQ(client.lastFailure().text.toStdString(),
+              "The certificate of localhost is not trusted: its issuer is unknown (The issuer certificate of a locally "
+              "looked up certificate could not be found); its issuer is unknown (No certificates could be verified). "
+              "To see it and trust it, run: tarnwell-cli trust "
+                  + server.toStdString());
+    EXPECT_EQ(client.lastFailure().certificateServer, server);
+    EXPECT_EQ(dovecot.loginCount(account.userName), 0);
+
+    QList<Pop3Client::UntrustedCertificate> asked;
+    bool answer = true;
+    client.setCertificateApprover([&](const Pop3Client::UntrustedCertificate &u) {
+        asked.append(u);
+        return answer;
+    });
+    ASSERT_TRUE(client.ListHeaders()) << client.lastFailure().text.toStdString();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked.first().server, server);
+    EXPECT_FALSE(asked.first().changed);
+    EXPECT_EQ(asked.first().certificate.subjectInfo(QSslCertificate::CommonName), QStringList{"localhost"});
+    EXPECT_EQ(pins.fingerprint(server), CertificatePins::fingerprintOf(asked.first().certificate));
+    EXPECT_EQ(client.headers().size(), 3);
+
+    ASSERT_TRUE(client.ListHeaders()) << "pinned: not asked again";
+    EXPECT_EQ(asked.size(), 1);
+    client.setServer(dovecot.tlsServer());
+    answer = false;
+    EXPECT_FALSE(client.ListHeaders()) << "pinned for one port only";
+    EXPECT_EQ(asked.size(), 2);
+    client.setServer(dovecot.plainServer());
+
+    // Another certificate was trusted for this server before: it changed.
+    settings->setText(QStringLiteral("Certificates"), server, QString(64, QLatin1Char('0')));
+    EXPECT_FALSE(client.ListHeaders());
+    ASSERT_EQ(asked.size(), 3);
+    EXPECT_TRUE(asked.last().changed);
+    EXPECT_EQ(pins.fingerprint(server), QByteArray(64, '0')) << "refused: the pin stays as it was";
+    EXPECT_EQ(dovecot.loginCount(account.userName), 2);
 }
 
 TEST_F(DovecotClientTest, ASecondCheckOnAKeptConnectionSeesMailThatCameMeanwhile)

@@ -29,13 +29,15 @@ TEST_F(TlsTrustTest, DescribesWhatIsWrongWithTheCertificate)
                  {QSslError::UnableToGetLocalIssuerCertificate, "its issuer is unknown"},
                  {QSslError::SelfSignedCertificate, "its issuer is unknown"}};
     for (const auto &c : cases) {
-        const QString text = TlsTrust::describe({QSslError(c.error)}, QStringLiteral("mail.example.com"));
+        const QString text = TlsTrust::describe({QSslError(c.error)}, QStringLiteral("mail.example.com"),
+                                                QStringLiteral("mail.example.com:995"));
         EXPECT_TRUE(text.startsWith(QStringLiteral("The certificate of mail.example.com is not trusted: "))) << text.toStdString();
         EXPECT_TRUE(text.contains(QLatin1String(c.words))) << text.toStdString();
     }
     const QString both = TlsTrust::describe({QSslError(QSslError::CertificateExpired), QSslError(QSslError::HostNameMismatch)},
-                                            QStringLiteral("h"));
-    EXPECT_EQ(both, QStringLiteral("The certificate of h is not trusted: it has expired; it is not issued for h"));
+                                            QStringLiteral("h"), QStringLiteral("h:110"));
+    EXPECT_EQ(both, QStringLiteral("The certificate of h is not trusted: it has expired; it is not issued for h. To see "
+                                   "it and trust it, run: tarnwell-cli trust h:110"));
 }
 
 TEST_F(TlsTrustTest, ACaFileWithoutCertificatesIsRefused)
