@@ -1,5 +1,6 @@
 #include "ApplicationContext.h"
 
+#include "accounts/GeneralOptionFields.h"
 #include "classify/rules/RuleFileWatcher.h"
 #include "mail/CheckRunWindow.h"
 #include "mail/MessageFiles.h"
@@ -22,9 +23,11 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
       m_prompter(prompter),
       m_mailboxStore(settings, prompter),
       m_pins(settings),
-      m_options(settings),
+      m_checkOptions(m_general),
+      m_log({[this] { return m_general.logFile; }, m_clock, m_formats, prompter}),
+      m_checkLog(m_log),
       m_rows(m_formats),
-      m_checkRun(CheckRun::Parts{m_client, m_list, m_mailboxes, m_mailboxStore, m_state, m_options, m_checkTick,
+      m_checkRun(CheckRun::Parts{m_client, m_list, m_mailboxes, m_mailboxStore, m_state, m_checkOptions, m_checkTick,
                                  m_prompter, m_rows}),
       m_source(m_list, m_client.headers()),
       m_messageChecks(m_spamOptions),
@@ -35,6 +38,8 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
     m_client.setTimeOut(kTimeOutSeconds);
     m_client.setCertificatePins(&m_pins);
     m_mailboxStore.readServerSettings(m_mailboxes);
+    ReadGeneralSettings(m_general, m_settings);
+    readLogNameChoice(m_general, m_settings);
 }
 
 ApplicationContext::~ApplicationContext() = default;
@@ -55,6 +60,10 @@ void ApplicationContext::FormCreate()
     m_splashTick.setInterval(kSplashTickMs);
 
     setDialUpEntry(m_dialUpAtStart);
+    // The phone book entry at the stored position; one past the end names none.
+    const QStringList entries = m_dialUp.entries();
+    if (m_dialUpAtStart > 0 && m_dialUpAtStart <= entries.size())
+        m_dialUp.setEntry(entries.at(m_dialUpAtStart - 1));
 
     m_state.unattendedCheck = false;
     m_state.checkInProgress = false;
@@ -120,6 +129,11 @@ void ApplicationContext::notify(const QString &text)
 {
     if (m_ruleFilesNotice)
         m_ruleFilesNotice(text);
+}
+
+void ApplicationContext::saveGeneralOptions()
+{
+    SaveGeneralSettings(m_general, m_settings);
 }
 
 void ApplicationContext::setDialUpEntry(int entry)

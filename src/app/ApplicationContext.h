@@ -1,8 +1,10 @@
 #pragma once
 
+#include "ActivityCheckLog.h"
+#include "GeneralCheckOptions.h"
 #include "MessageChecks.h"
-#include "StoredGeneralOptions.h"
 
+#include "accounts/GeneralOptions.h"
 #include "accounts/MailboxList.h"
 #include "accounts/MailboxStore.h"
 #include "classify/pipeline/Classifier.h"
@@ -16,6 +18,7 @@
 #include "mail/RuleTablesSaver.h"
 #include "mail/SessionState.h"
 #include "mail/marks/MessageListSource.h"
+#include "platform/Clock.h"
 #include "platform/RegionalFormats.h"
 #include "platform/pop3/DialUpConnector.h"
 #include "platform/pop3/CertificatePins.h"
@@ -68,7 +71,11 @@ public:
     Pop3Client &client() { return m_client; }
     MessageListModel &list() { return m_list; }
     SessionState &state() { return m_state; }
-    const StoredGeneralOptions &options() const { return m_options; }
+    // The working copy of the general options, read at start.
+    GeneralOptions &generalOptions() { return m_general; }
+    const Clock &clock() const { return m_clock; }
+    ActivityLog &activityLog() { return m_log; }
+    CheckActivityLog &checkLog() { return m_checkLog; }
     QTimer &checkTick() { return m_checkTick; }
     QTimer &splashTick() { return m_splashTick; }
     CheckRun &checkRun() { return m_checkRun; }
@@ -101,6 +108,11 @@ public:
     // reloaded; while a check runs, its end does that.
     void watchRuleFiles();
 
+    // The general options once more, as the program ends.
+    void saveGeneralOptions();
+
+    // The system's dial-up phone book entries.
+    QStringList dialUpEntries() const { return m_dialUp.entries(); }
     // Links the client to the dial-up connector for any entry but the first ("None").
     void setDialUpEntry(int entry);
 
@@ -124,7 +136,11 @@ private:
     Pop3Client m_client;
     MessageListModel m_list;
     SessionState m_state;
-    StoredGeneralOptions m_options;
+    GeneralOptions m_general;
+    GeneralCheckOptions m_checkOptions;
+    SystemClock m_clock;
+    ActivityLog m_log;
+    ActivityCheckLog m_checkLog;
     QTimer m_checkTick;
     QTimer m_splashTick;
     MessageRowBuilder m_rows;

@@ -17,6 +17,7 @@ CheckRun::Outcome CliCheckSession::check(std::optional<int> mailbox, RuleFiles r
     ports.window = this;
     ports.judge = &m_app.classifier();
     ports.ruleTables = ruleFiles == RuleFiles::Save ? &m_app : nullptr;
+    ports.log = ruleFiles == RuleFiles::Save ? &m_app.checkLog() : nullptr;
     m_app.checkRun().attach(ports);
 
     // Nobody is there to answer: the run is unattended.

@@ -20,8 +20,9 @@ namespace tarnwell {
 class CliCheckSession final : private CheckRunWindow
 {
 public:
-    // Whether the end of the check writes the rule tables with their new hit counts,
-    // as the window does, or leaves the rule files as they are.
+    // Whether the check leaves its traces as the window does (the rule tables with
+    // their new hit counts, the check line and error lines of the activity log), or
+    // leaves the rule files and the log as they are.
     enum class RuleFiles { Save, Keep };
 
     explicit CliCheckSession(CliContext &context);

@@ -4,12 +4,20 @@
 #include "TfrmSplash.h"
 
 #include "accounts/widgets/GeneralSettingsDialog.h"
+#include "app/AlarmSound.h"
 #include "app/ApplicationContext.h"
 #include "mail/widgets/TfrmRetrieving.h"
 #include "mail/widgets/WidgetMailboxPicker.h"
 #include "platform/DataFolder.h"
 #include "platform/SingleInstance.h"
 #include "rules_ui/TfrmOptionsMain.h"
+#include "platform/sound/QtAlarmPlayer.h"
+#include "platform/widgets/HelpTopic.h"
+#include "platform/widgets/WidgetBeep.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
 
 namespace tarnwell {
 
@@ -24,6 +32,11 @@ DesktopSession::DesktopSession(const DataFolder &folder, SettingsStore &settings
 
 DesktopSession::~DesktopSession()
 {
+    // The program ends: the log is closed and the general options saved once more.
+    if (m_main) {
+        m_context->activityLog().CloseLogFile();
+        m_context->saveGeneralOptions();
+    }
     // The windows go before the engine they point into.
     m_picker.reset();
     m_general.reset();
@@ -31,6 +44,12 @@ DesktopSession::~DesktopSession()
     m_spamSettings.reset();
     m_main.reset();
     delete m_splash.data();
+}
+
+void DesktopSession::setAlarmOutput(std::unique_ptr<AlarmPlayer> player, std::unique_ptr<WarningBeep> beep)
+{
+    m_alarmPlayer = std::move(player);
+    m_beep = std::move(beep);
 }
 
 bool DesktopSession::start()
@@ -70,18 +89,43 @@ bool DesktopSession::start()
         m_main.get());
     m_main->attachSpamSettings(m_spamSettings.get());
     m_progress = std::make_unique<TfrmRetrieving>(m_main.get());
-    m_general = std::make_unique<GeneralSettingsDialog>(m_context->mailboxes(), m_context->mailboxStore(),
-                                                        m_main.get());
+    if (!m_alarmPlayer)
+        m_alarmPlayer = std::make_unique<QtAlarmPlayer>();
+    if (!m_beep)
+        m_beep = std::make_unique<WidgetBeep>();
+    m_alarm = std::make_unique<AlarmSound>(*m_alarmPlayer, *m_beep, m_context->generalOptions());
+    m_main->attachAlarm(m_alarm.get());
+    m_context->watchRuleFiles();
+    m_general = std::make_unique<GeneralSettingsDialog>(
+        GeneralSettingsDialog::Parts{
+            context.generalOptions(),
+            context.mailboxes(),
+            context.mailboxStore(),
+            context.settings(),
+            m_prompter,
+            *m_alarmPlayer,
+            context.formats(),
+            context.clock(),
+            m_folder.path(),
+            context.dialUpEntries(),
+            &context.ruleTables().gridHeader,
+            [&context] { context.saveRuleTables(); },
+            [](const QString &path) {
+                return QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+            },
+            [this] { openHelpTopic(m_folder, QStringLiteral("General_Settings"), m_prompter); },
+        },
+        m_main.get());
     m_picker = std::make_unique<WidgetMailboxPicker>(m_prompter, m_main.get());
 
     m_main->attachGeneralSettings(m_general.get());
-    m_context->watchRuleFiles();
     CheckRunPorts ports;
     ports.window = m_main.get();
     ports.progress = m_progress.get();
     ports.picker = m_picker.get();
     ports.judge = &m_context->classifier();
     ports.ruleTables = m_context.get();
+    ports.log = &m_context->checkLog();
     checkRun.attach(ports);
     QObject::connect(m_progress.get(), &TfrmRetrieving::cancelRequested, m_main.get(),
                      [&checkRun] { checkRun.cancelOperation(); });

@@ -6,6 +6,8 @@
 
 namespace tarnwell {
 
+class AlarmPlayer;
+class AlarmSound;
 class ApplicationContext;
 class DataFolder;
 class GeneralSettingsDialog;
@@ -16,6 +18,7 @@ class TfrmOptionsMain;
 class TfrmRetrieving;
 class TfrmSplash;
 class UserPrompter;
+class WarningBeep;
 class WidgetMailboxPicker;
 
 // The desktop program's start: the splash, the single-instance rule, and the
@@ -41,6 +44,10 @@ public:
     TfrmOptionsMain &spamSettings() { return *m_spamSettings; }
     TfrmRetrieving &progress() { return *m_progress; }
     GeneralSettingsDialog &generalSettings() { return *m_general; }
+    AlarmPlayer &alarmPlayer() { return *m_alarmPlayer; }
+
+    // Tests put stand-ins in place of the sound output before start().
+    void setAlarmOutput(std::unique_ptr<AlarmPlayer> player, std::unique_ptr<WarningBeep> beep);
 
 private:
     const DataFolder &m_folder;
@@ -48,6 +55,9 @@ private:
     Options m_options;
     std::unique_ptr<ApplicationContext> m_context;
     std::unique_ptr<SingleInstance> m_instance;
+    std::unique_ptr<AlarmPlayer> m_alarmPlayer;
+    std::unique_ptr<WarningBeep> m_beep;
+    std::unique_ptr<AlarmSound> m_alarm;
     QPointer<TfrmSplash> m_splash;
     std::unique_ptr<TfrmMain> m_main;
     std::unique_ptr<TfrmOptionsMain> m_spamSettings;

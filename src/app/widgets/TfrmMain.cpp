@@ -7,6 +7,8 @@
 #include "TfrmSplash.h"
 
 #include "accounts/widgets/GeneralSettingsDialog.h"
+#include "accounts/GeneralOptions.h"
+#include "app/AlarmSound.h"
 #include "app/ApplicationContext.h"
 #include "app/AutomaticCaption.h"
 #include "app/WindowLayout.h"
@@ -96,6 +98,11 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::attachAlarm(AlarmSound *alarm)
+{
+    m_alarm = alarm;
+}
 
 void TfrmMain::attachGeneralSettings(GeneralSettingsDialog *dialog)
 {
@@ -236,10 +243,12 @@ void TfrmMain::btOptionsClick()
 
 void TfrmMain::btExitClick()
 {
+    stopAlarm();
     if (m_exitIsCancel) {
         m_context.checkRun().cancelOperation();
         return;
     }
+    m_context.activityLog().CloseLogFile();
     if (isTrayMode())
         hide();
     else
@@ -248,10 +257,12 @@ void TfrmMain::btExitClick()
 
 void TfrmMain::exitFromTrayMenu()
 {
+    stopAlarm();
     if (m_exitIsCancel) {
         m_context.checkRun().cancelOperation();
         return;
     }
+    m_context.activityLog().CloseLogFile();
     if (m_context.client().IsConnected())
         m_context.client().Disconnect();
     QCoreApplication::quit();
@@ -278,13 +289,13 @@ void TfrmMain::btSpamSetupClick()
 
 void TfrmMain::afterGeneralSettings()
 {
-    const StoredGeneralOptions &options = m_context.options();
-    UpdateAutomaticCaptions(options.automaticChecking(), options.minutes());
+    const GeneralOptions &options = m_context.generalOptions();
+    UpdateAutomaticCaptions(options.automatic, options.minutes);
     const int preferred = m_context.mailboxes().selectedSlot();
     if (preferred != 0)
         m_context.state().currentMailbox = preferred;
-    m_context.state().minutesToNextCheck = options.minutes();
-    m_context.setDialUpEntry(options.dialUpEntry());
+    m_context.state().minutesToNextCheck = options.minutes;
+    m_context.setDialUpEntry(options.ras);
 }
 
 void TfrmMain::btHelpClick()
@@ -293,7 +304,7 @@ void TfrmMain::btHelpClick()
     const QString path = m_context.folder().file(kHelpFile);
     if (!QFile::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         m_prompter.error(kHelpError);
-    if (m_context.options().automaticChecking())
+    if (m_context.generalOptions().automatic)
         m_context.checkTick().start();
 }
 
@@ -344,7 +355,8 @@ void TfrmMain::showStatus(const QString &text)
 
 void TfrmMain::stopAlarm()
 {
-    // The alarm of the automatic check is not there yet: nothing plays.
+    if (m_alarm)
+        m_alarm->playAlarmSound(false);
 }
 
 void TfrmMain::disableAllButtons()

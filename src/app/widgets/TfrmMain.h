@@ -12,6 +12,7 @@ class QLabel;
 namespace tarnwell {
 
 class ApplicationContext;
+class AlarmSound;
 class GeneralSettingsDialog;
 class MainButtonPanel;
 class MessageListView;
@@ -40,6 +41,8 @@ public:
     // The dialogs created after the window.
     void attachGeneralSettings(GeneralSettingsDialog *dialog);
     void attachSpamSettings(TfrmOptionsMain *dialog);
+    // The alarm that every command stops first.
+    void attachAlarm(AlarmSound *alarm);
 
     // Commands.
     void btListClick();
@@ -98,6 +101,7 @@ private:
     QPointer<TfrmSplash> m_splash;
     QPointer<GeneralSettingsDialog> m_general;
     QPointer<TfrmOptionsMain> m_spamSettings;
+    AlarmSound *m_alarm = nullptr;
     TrayMenu *m_tray = nullptr; // arrives with the tray icon
     MainButtonPanel *m_buttons = nullptr;
     MessageListView *m_listView = nullptr;

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+namespace tarnwell {
+
+// How the log file is named each time the General settings are shown.
+enum class LogNameChoice { AsIs, Month, Quarter };
+
+// The general options: the working copy that the General settings dialog edits and
+// that the check run, the deletion run, the tray logic and the log writer read at
+// the moment they need a value. Each member starts at its default.
+struct GeneralOptions
+{
+    static constexpr int kMinMinutes = 2;
+    static constexpr int kMaxMinutes = 600;
+
+    // Section "General".
+    QString logFile;   // "Logfile": the activity log; empty logs nothing
+    QString mailer;    // "Mailer": the mail program, or "<blank>"
+    QString alarmFile; // "AlarmFile"
+    bool automatic = false; // "Automatic": check unattended on a timer
+    bool ask = true;        // "Ask": confirm interactive deletions
+    bool kill = false;      // "Kill": automatic checks delete without confirmation
+    int minutes = 10;       // "Minutes": between automatic checks, kMinMinutes..kMaxMinutes
+    bool launch = true;     // "Launch": launch the mail program after deleting
+    bool exit = false;      // "Exit": close after a manual check that finds no mail
+    bool alarm = true;      // "Alarm": sound the alarm file
+    bool repeat = true;     // "Repeat": loop the alarm until a key or click
+    int ras = 0;            // "RAS": dial-up phone book position, 0 for none
+    QString count = QStringLiteral("0"); // "Count": spam messages deleted so far
+    bool sysTray = false;   // "SysTray": start hidden in the tray
+
+    // Section "Logfile": "Asis", "Quarter", "Month", exactly one of them yes.
+    LogNameChoice logName = LogNameChoice::AsIs;
+
+    static int clampMinutes(int minutes);
+
+    friend bool operator==(const GeneralOptions &, const GeneralOptions &) = default;
+};
+
+} // namespace tarnwell

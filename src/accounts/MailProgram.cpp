@@ -1,0 +1,10 @@
+#include "MailProgram.h"
+
+namespace tarnwell {
+
+QString GetMailPath()
+{
+    return {};
+}
+
+} // namespace tarnwell

@@ -1,0 +1,141 @@
+#include "ActivityLogPage.h"
+
+#include "BrowseButton.h"
+#include "HelpContext.h"
+
+#include "accounts/GeneralOptions.h"
+#include "platform/UserPrompter.h"
+
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace tarnwell {
+
+namespace {
+QPushButton *button(const char *name, const QString &caption, int help)
+{
+    auto *b = new QPushButton(caption);
+    b->setObjectName(QLatin1String(name));
+    setHelpContext(b, help);
+    return b;
+}
+
+QRadioButton *radio(const char *name, const QString &caption)
+{
+    auto *r = new QRadioButton(caption);
+    r->setObjectName(QLatin1String(name));
+    return r;
+}
+} // namespace
+
+ActivityLogPage::ActivityLogPage(UserPrompter &prompter, std::function<bool(const QString &)> openFile, QWidget *parent)
+    : QWidget(parent), m_prompter(prompter), m_openFile(std::move(openFile))
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Store results in activity log file:")));
+    auto *pathRow = new QHBoxLayout;
+    m_path = new QLineEdit;
+    m_path->setObjectName(QStringLiteral("Edit1"));
+    setHelpContext(m_path, 2020);
+    pathRow->addWidget(m_path);
+    auto *browse = makeBrowseButton(QStringLiteral("Browse for log file"));
+    connect(browse, &QPushButton::clicked, this, &ActivityLogPage::browseLogClick);
+    pathRow->addWidget(browse);
+    layout->addLayout(pathRow);
+
+    m_asIs = radio("rbAsIs", QStringLiteral("&Use the name of the log file AS IS (no changes)?"));
+    m_month = radio("rbMonth", QStringLiteral("Automatically pick a new name every &month? (i.e. Jan98.txt, Feb98.txt, ...)"));
+    m_quarter = radio("rbQuarter", QStringLiteral("Automatically pick a new name every &quarter? (Q1_98.txt, Q2_98.txt, ...)"));
+    layout->addWidget(m_asIs);
+    layout->addWidget(m_month);
+    layout->addWidget(m_quarter);
+
+    auto *buttons = new QHBoxLayout;
+    m_view = button("btView", QStringLiteral("&View log file"), 2021);
+    m_clear = button("btClear", QStringLiteral("&Clear log file"), 2021);
+    m_stats = button("btStats", QStringLiteral("View &Statistics"), 2021);
+    buttons->addWidget(m_view);
+    buttons->addWidget(m_clear);
+    buttons->addWidget(m_stats);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    connect(m_view, &QPushButton::clicked, this, &ActivityLogPage::btViewClick);
+    connect(m_clear, &QPushButton::clicked, this, &ActivityLogPage::btClearClick);
+
+    auto *counter = new QHBoxLayout;
+    m_count = new QLineEdit;
+    m_count->setObjectName(QStringLiteral("edCount"));
+    m_count->setAlignment(Qt::AlignRight);
+    m_count->setMaximumWidth(m_count->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
+    counter->addWidget(m_count);
+    counter->addWidget(new QLabel(QStringLiteral("Spams have been deleted up till now")));
+    counter->addStretch();
+    m_reset = button("btReset", QStringLiteral("&Reset counter"), 2023);
+    connect(m_reset, &QPushButton::clicked, this, &ActivityLogPage::btResetClick);
+    counter->addWidget(m_reset);
+    layout->addLayout(counter);
+    layout->addStretch();
+}
+
+void ActivityLogPage::showOptions(const GeneralOptions &options)
+{
+    m_path->setText(options.logFile);
+    m_count->setText(options.count);
+    switch (options.logName) {
+    case LogNameChoice::AsIs:
+        m_asIs->setChecked(true);
+        break;
+    case LogNameChoice::Month:
+        m_month->setChecked(true);
+        break;
+    case LogNameChoice::Quarter:
+        m_quarter->setChecked(true);
+        break;
+    }
+}
+
+void ActivityLogPage::storeInto(GeneralOptions &options) const
+{
+    options.logFile = m_path->text();
+    options.count = m_count->text();
+    options.logName = m_month->isChecked()     ? LogNameChoice::Month
+                      : m_quarter->isChecked() ? LogNameChoice::Quarter
+                                               : LogNameChoice::AsIs;
+}
+
+void ActivityLogPage::btViewClick()
+{
+    if (!m_openFile || !m_openFile(m_path->text()))
+        m_prompter.error(QString::fromLatin1(kCannotOpen));
+}
+
+void ActivityLogPage::btClearClick()
+{
+    if (!m_prompter.confirm(QString::fromLatin1(kReallyClear)))
+        return;
+    const QString path = m_path->text();
+    if (QFile::exists(path))
+        QFile::remove(path);
+}
+
+void ActivityLogPage::btResetClick()
+{
+    if (m_prompter.confirm(QString::fromLatin1(kReallyReset)))
+        m_count->setText(QStringLiteral("0"));
+}
+
+void ActivityLogPage::browseLogClick()
+{
+    const QString chosen = browseForFile(m_prompter, BrowseKind::Save, m_path->text(),
+                                         QStringLiteral("Text files (*.txt);;All files (*.*)"), QStringLiteral("txt"));
+    if (!chosen.isEmpty())
+        m_path->setText(chosen);
+}
+
+} // namespace tarnwell

@@ -1,0 +1,46 @@
+#include "ConnectionPage.h"
+
+#include "HelpContext.h"
+
+#include "accounts/GeneralOptions.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tarnwell {
+
+ConnectionPage::ConnectionPage(const QStringList &dialUpEntries, QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Specify a default connection to the internet:")));
+    m_ras = new QComboBox;
+    m_ras->setObjectName(QStringLiteral("RASComboBox"));
+    m_ras->setEditable(false);
+    m_ras->addItem(QStringLiteral("None"));
+    m_ras->addItems(dialUpEntries);
+    setHelpContext(m_ras, 2350);
+    layout->addWidget(m_ras);
+    auto *none = new QLabel(QStringLiteral("Select 'none' if you do not want Tarnwell to dial in to the internet or are "
+                                           "using a cable modem or high speed connection."));
+    none->setWordWrap(true);
+    layout->addWidget(none);
+    auto *preferred = new QLabel(
+        QStringLiteral("None - is the preferred setting.  Connect to the internet first before running Tarnwell."));
+    preferred->setWordWrap(true);
+    layout->addWidget(preferred);
+    layout->addStretch();
+}
+
+void ConnectionPage::showOptions(const GeneralOptions &options)
+{
+    m_ras->setCurrentIndex(options.ras >= 0 && options.ras < m_ras->count() ? options.ras : -1);
+}
+
+void ConnectionPage::storeInto(GeneralOptions &options) const
+{
+    if (m_ras->currentIndex() >= 0)
+        options.ras = m_ras->currentIndex();
+}
+
+} // namespace tarnwell

@@ -1,0 +1,62 @@
+#include "MailProgramPage.h"
+
+#include "BrowseButton.h"
+#include "HelpContext.h"
+
+#include "accounts/GeneralOptions.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tarnwell {
+
+MailProgramPage::MailProgramPage(QWidget *parent) : QWidget(parent)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Mail program path/name:")));
+    auto *row = new QHBoxLayout;
+    m_mail = new QLineEdit;
+    m_mail->setObjectName(QStringLiteral("edMail"));
+    setHelpContext(m_mail, 2030);
+    row->addWidget(m_mail);
+    m_find = makeBrowseButton(QStringLiteral("Find mail program"));
+    m_find->setObjectName(QStringLiteral("btFind"));
+    m_find->setEnabled(false);
+    row->addWidget(m_find);
+    layout->addLayout(row);
+
+    auto *buttons = new QHBoxLayout;
+    m_launch = new QPushButton(QStringLiteral("Launch mail program"));
+    m_launch->setObjectName(QStringLiteral("btLaunch"));
+    setHelpContext(m_launch, 2022);
+    m_launch->setEnabled(false);
+    m_clear = new QPushButton(QStringLiteral("Clear mail path"));
+    m_clear->setObjectName(QStringLiteral("btClearPath"));
+    setHelpContext(m_clear, 2022);
+    connect(m_clear, &QPushButton::clicked, this, [this] { m_mail->setText(QString::fromLatin1(kBlank)); });
+    buttons->addWidget(m_launch);
+    buttons->addWidget(m_clear);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+
+    auto *note = new QLabel(QStringLiteral("Note: the mail of AOL, Hotmail and Yahoo online accounts is not supported. "
+                                           "Tarnwell works with POP3 mailboxes only."));
+    note->setWordWrap(true);
+    layout->addWidget(note);
+    layout->addStretch();
+}
+
+void MailProgramPage::showOptions(const GeneralOptions &options)
+{
+    m_mail->setText(options.mailer);
+}
+
+void MailProgramPage::storeInto(GeneralOptions &options) const
+{
+    options.mailer = m_mail->text();
+}
+
+} // namespace tarnwell

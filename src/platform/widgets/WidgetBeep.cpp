@@ -1,0 +1,12 @@
+#include "WidgetBeep.h"
+
+#include <QApplication>
+
+namespace tarnwell {
+
+void WidgetBeep::beep()
+{
+    QApplication::beep();
+}
+
+} // namespace tarnwell
