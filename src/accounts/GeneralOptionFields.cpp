@@ -130,8 +130,8 @@ std::optional<QString> setFromText(GeneralOptions &options, const GeneralOptionF
             options.logName = field.choice;
         else if (options.logName == field.choice) {
             if (field.choice == LogNameChoice::AsIs)
-                return QStringLiteral("One log name choice is always on: set Logfile/Month or Logfile/Quarter "
-                                      "to 1 instead");
+                return QStringLiteral("Logfile/Asis cannot be switched off by itself: set Logfile/Month or "
+                                      "Logfile/Quarter to 1 instead");
             options.logName = LogNameChoice::AsIs;
         }
         return std::nullopt;

@@ -1,11 +1,4 @@
-#include "accounts/MailboxList.h"
-#include "accounts/MailboxStore.h"
-#include "accounts/widgets/GeneralSettingsDialog.h"
-#include "accounts/widgets/MailboxesPage.h"
-
-#include "support/PrintTo.h"
-#include "support/RecordingPrompter.h"
-#include "support/TempHome.h"
+#include "GeneralSettingsFixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,15 +12,8 @@
 
 using namespace tarnwell;
 
-class GeneralSettingsDialogTest : public test::HomeTest
+class GeneralSettingsDialogTest : public test::GeneralSettingsFixture
 {
-protected:
-    std::unique_ptr<SettingsStore> settings = home.settings();
-    test::RecordingPrompter prompter;
-    MailboxStore store{*settings, prompter};
-    MailboxList list;
-    GeneralSettingsDialog dialog{list, store};
-    MailboxesPage *page = dialog.mailboxesPage();
 };
 
 TEST_F(GeneralSettingsDialogTest, ControlsAreNamedByRow)
@@ -89,8 +75,6 @@ TEST_F(GeneralSettingsDialogTest, OkSavesAndCloses)
 
 TEST_F(GeneralSettingsDialogTest, FailedCheckKeepsTheDialogOpenOnTheMailboxesPage)
 {
-    QWidget other;
-    dialog.pages()->addTab(&other, "Connection");
     dialog.show();
     dialog.pages()->setCurrentIndex(1);
     page->serverEdit(4)->setText("pop.d");
@@ -100,7 +84,6 @@ TEST_F(GeneralSettingsDialogTest, FailedCheckKeepsTheDialogOpenOnTheMailboxesPag
     EXPECT_EQ(dialog.pages()->currentWidget(), page);
     EXPECT_EQ(prompter.texts(), QStringList{"Mailbox 4 - there is no password set"});
     EXPECT_EQ(dialog.focusWidget(), page->passwordEdit(4));
-    dialog.pages()->removeTab(1);
 }
 
 TEST_F(GeneralSettingsDialogTest, CancelRereadsTheStore)

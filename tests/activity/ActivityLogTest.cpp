@@ -1,4 +1,4 @@
-#include "FixedClock.h"
+#include "support/FixedClock.h"
 
 #include "support/PrintTo.h"
 #include "support/RecordingPrompter.h"

@@ -14,6 +14,8 @@
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
 
+#include <QTcpServer>
+
 #include <gmock/gmock.h>
 
 namespace tarnwell::test {
@@ -159,6 +161,42 @@ TEST_F(CheckCommandTest, AFailurePrintsTheWindowsMessageAndExitsOne)
     EXPECT_THAT(result.err.toStdString(), HasSubstr("Authentication failed"));
     EXPECT_THAT(result.err.toStdString(),
                 HasSubstr(("\"  Unable to connect to your mailbox - \"" + account.userName + "\".").toStdString()));
+}
+
+TEST_F(CheckCommandTest, TheCheckLineIsLoggedAsTheWindowWritesIt)
+{
+    const Pop3Account account = mailbox(1, testMessages(3));
+    home.settings()->setText("General", "Logfile", home.file("log/cli.txt"));
+
+    ASSERT_EQ(runCli(home.path(), {"check"}).exitCode, 0);
+    const QByteArray log = home.read("log/cli.txt");
+    EXPECT_TRUE(log.startsWith(("MAIL CHECK 3 msg(s) for \"" + account.userName + "\" on server "
+                                + runningDovecot().plainServer() + " at ")
+                                   .toUtf8()))
+        << log.toStdString();
+    EXPECT_TRUE(log.endsWith("\r\n"));
+    EXPECT_EQ(log.count("\r\n"), 1);
+
+    // Read back by the parser: the count and the mailbox.
+    const CliResult entries = runCli(home.path(), {"log", "entries"});
+    EXPECT_TRUE(entries.out.startsWith(("check\t3\t" + account.userName + "\t").toUtf8())) << entries.out.toStdString();
+}
+
+TEST_F(CheckCommandTest, AConnectionErrorIsLoggedWithItsCheckLine)
+{
+    home.settings()->setText("General", "Logfile", home.file("cli.txt"));
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString server = QStringLiteral("pop3://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    storeMailbox(*home.settings(), 1, server, QStringLiteral("nobody"), QStringLiteral("pw"));
+
+    EXPECT_EQ(runCli(home.path(), {"check"}).exitCode, 1);
+    const QList<QByteArray> lines = home.read("cli.txt").split('\n');
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines.at(0).startsWith("ERROR ")) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(0).contains((" FOR nobody ON " + server + " AT ").toUtf8()));
+    EXPECT_TRUE(lines.at(1).startsWith(("MAIL CHECK 0 msg(s) for \"nobody\" on server " + server).toUtf8()));
 }
 
 TEST_F(CheckCommandTest, RefusesWithoutAnEnabledMailbox)

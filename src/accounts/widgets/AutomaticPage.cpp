@@ -168,6 +168,14 @@ void AutomaticPage::sbTestClick()
     }
 }
 
+void AutomaticPage::endTest()
+{
+    if (m_test->text() == kTest)
+        return;
+    m_test->setText(kTest);
+    m_alarm.stop();
+}
+
 void AutomaticPage::browseAlarmClick()
 {
     const QString chosen = browseForFile(m_prompter, BrowseKind::Open, m_alarmFile->text(),

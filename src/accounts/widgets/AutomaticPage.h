@@ -45,6 +45,8 @@ public:
     QWidget *soundPanel() const { return m_soundPanel; }
 
     void sbTestClick();
+    // Stops a test sound still looping and gives the button back its "Test".
+    void endTest();
     void browseAlarmClick();
 
 private:

@@ -143,8 +143,7 @@ void GeneralSettingsDialog::showEvent(QShowEvent *event)
 void GeneralSettingsDialog::hideEvent(QHideEvent *event)
 {
     // A test sound left looping ends with the dialog.
-    if (m_automatic->sbTest()->text() != QLatin1String("Test"))
-        m_automatic->sbTestClick();
+    m_automatic->endTest();
     QDialog::hideEvent(event);
 }
 
@@ -198,6 +197,7 @@ void GeneralSettingsDialog::readStoredSettings()
 
 void GeneralSettingsDialog::reject()
 {
+    m_automatic->endTest();
     readStoredSettings();
     QDialog::reject();
 }

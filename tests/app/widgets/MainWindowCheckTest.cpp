@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QTcpServer>
 #include <QTest>
 
 #include <gmock/gmock.h>
@@ -155,6 +156,60 @@ TEST_F(MainWindowCheckTest, AWrongPasswordShowsTheMailboxMessageWithTheServersRe
     EXPECT_EQ(listedRows(), 0);
     EXPECT_EQ(buttons().btExit()->text(), QStringLiteral("E&xit"));
     EXPECT_FALSE(session->progress().isVisible());
+}
+
+TEST_F(MainWindowCheckTest, TheCheckLineIsLoggedAtTheEndOfEachCheck)
+{
+    store->setText("General", "Logfile", home.file("logs/activity.txt"));
+    const Pop3Account account = mailbox(1, testMessages(2));
+    start();
+
+    window().btListClick();
+    ASSERT_EQ(listedRows(), 2);
+    window().btListClick();
+
+    const QString stamp = context().formats().logStamp(QDateTime::currentDateTime()).section(QLatin1Char(' '), 0, 1);
+    const QString line = QStringLiteral("MAIL CHECK 2 msg(s) for \"") + account.userName + QStringLiteral("\" on server ")
+                         + dovecot().plainServer() + QStringLiteral(" at ") + stamp + QLatin1Char(' ');
+    const QStringList lines = QString::fromUtf8(home.read("logs/activity.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines.at(0).startsWith(line)) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(1).startsWith(line)) << lines.at(1).toStdString();
+}
+
+TEST_F(MainWindowCheckTest, AWrongPasswordIsLoggedAsACheckOfNoMessages)
+{
+    store->setText("General", "Logfile", home.file("activity.txt"));
+    const Pop3Account account = mailbox(1, testMessages(1), QStringLiteral("not the password"));
+    start();
+
+    window().btListClick();
+
+    // The server's "-ERR" is the check's failure, not an error event of the client.
+    ASSERT_EQ(prompter.textsOf(UserPrompter::Kind::Error).size(), 1);
+    const QByteArray log = home.read("activity.txt");
+    EXPECT_TRUE(log.startsWith(("MAIL CHECK 0 msg(s) for \"" + account.userName + "\" on server ").toUtf8()))
+        << log.toStdString();
+    EXPECT_EQ(log.count("\r\n"), 1);
+}
+
+TEST_F(MainWindowCheckTest, AConnectionErrorWritesTheErrorLineAndTheCheckLine)
+{
+    store->setText("General", "Logfile", home.file("activity.txt"));
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QString server = QStringLiteral("pop3://127.0.0.1:%1").arg(closed.serverPort());
+    closed.close();
+    storeMailbox(*store, 1, server, QStringLiteral("nobody"), QStringLiteral("pw"));
+    start();
+
+    window().btListClick();
+
+    const QStringList lines = QString::fromUtf8(home.read("activity.txt")).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(lines.at(0).startsWith(QStringLiteral("ERROR ")));
+    EXPECT_THAT(lines.at(0).toStdString(), HasSubstr((" FOR nobody ON " + server + " AT ").toStdString()));
+    EXPECT_TRUE(lines.at(1).startsWith(QStringLiteral("MAIL CHECK 0 msg(s) for \"nobody\" on server ") + server));
 }
 
 TEST_F(MainWindowCheckTest, AnUnresolvableHostShowsThePopServerMessage)
