@@ -3,6 +3,7 @@
 
 #include "support/pop3/TestMessages.h"
 
+#include "accounts/widgets/AutomaticPage.h"
 #include "accounts/widgets/GeneralSettingsDialog.h"
 #include "accounts/widgets/MailboxesPage.h"
 #include "app/widgets/SettingsDropDown.h"
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
 
@@ -319,6 +321,35 @@ TEST_F(MainWindowTest, TheGeneralSettingsPauseTheCheckTickAndRestoreItFromTheOpt
     EXPECT_TRUE(context().checkTick().isActive());
     EXPECT_EQ(context().state().minutesToNextCheck, 4);
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tarnwell - next e-mail check in 4 minutes"));
+}
+
+TEST_F(MainWindowTest, TheWindowTakesTheAutomaticChoiceAndMinutesOfTheConfirmedDialog)
+{
+    start();
+    ModalAnswerer<GeneralSettingsDialog> automatic([](GeneralSettingsDialog &dialog) {
+        dialog.automaticPage()->rbAuto()->setChecked(true);
+        dialog.automaticPage()->nMinutes()->setValue(7);
+        dialog.accept();
+    });
+
+    window().btGeneralClick();
+
+    ASSERT_EQ(automatic.count(), 1);
+    EXPECT_TRUE(context().checkTick().isActive());
+    EXPECT_EQ(context().state().minutesToNextCheck, 7);
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Tarnwell - next e-mail check in 7 minutes"));
+    EXPECT_TRUE(context().generalOptions().automatic);
+    EXPECT_EQ(store->text(QStringLiteral("General"), QStringLiteral("Minutes")), QStringLiteral("7"));
+}
+
+TEST_F(MainWindowTest, TheGeneralOptionsAreSavedOnceMoreWhenTheProgramEnds)
+{
+    start();
+    // As a deletion run leaves the counter.
+    context().generalOptions().count = QStringLiteral("12");
+    window().btExitClick();
+    session.reset();
+    EXPECT_EQ(store->text(QStringLiteral("General"), QStringLiteral("Count")), QStringLiteral("12"));
 }
 
 } // namespace
