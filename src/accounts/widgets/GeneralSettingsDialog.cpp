@@ -56,6 +56,8 @@ GeneralSettingsDialog::GeneralSettingsDialog(Parts parts, QWidget *parent)
     layout->addLayout(titleRow);
 
     m_pages = new QTabWidget;
+    // All six page names in view: the dialog grows to fit them.
+    m_pages->setUsesScrollButtons(false);
     m_mailboxes = new MailboxesPage;
     m_connection = new ConnectionPage(m_parts.dialUpEntries);
     m_automatic = new AutomaticPage(m_parts.alarm, m_parts.prompter);
