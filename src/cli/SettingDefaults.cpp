@@ -1,5 +1,7 @@
 #include "SettingDefaults.h"
 
+#include "accounts/GeneralOptionFields.h"
+#include "accounts/GeneralOptions.h"
 #include "accounts/MailboxList.h"
 
 #include <QRegularExpression>
@@ -17,23 +19,6 @@ struct Default
 };
 
 constexpr Default kDefaults[] = {
-    {"General", "Logfile", ""},
-    {"General", "Mailer", ""},
-    {"General", "AlarmFile", ""},
-    {"General", "Automatic", "0"},
-    {"General", "Ask", "1"},
-    {"General", "Kill", "0"},
-    {"General", "Minutes", "10"},
-    {"General", "Launch", "1"},
-    {"General", "Exit", "0"},
-    {"General", "Alarm", "1"},
-    {"General", "Repeat", "1"},
-    {"General", "RAS", "0"},
-    {"General", "Count", "0"},
-    {"General", "SysTray", "0"},
-    {"Logfile", "Asis", "1"},
-    {"Logfile", "Quarter", "0"},
-    {"Logfile", "Month", "0"},
     {"Server", "Which", "1"},
     {"Server", "Version161", "xx"},
     {"Server", "Server", "", true},
@@ -65,6 +50,9 @@ std::pair<QString, int> slotName(const QString &name)
 
 std::optional<QString> settingDefault(const QString &section, const QString &name)
 {
+    // The general options keep their defaults in their own model.
+    if (const GeneralOptionField *field = findGeneralOptionField(section + QLatin1Char('/') + name))
+        return storedText(GeneralOptions(), *field);
     const auto [base, slot] = slotName(name);
     for (const Default &d : kDefaults) {
         if (section.compare(QLatin1String(d.section), Qt::CaseInsensitive) != 0)
