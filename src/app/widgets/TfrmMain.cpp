@@ -283,7 +283,7 @@ void TfrmMain::btSpamSetupClick()
         return;
     m_context.checkTick().stop();
     m_spamSettings->exec();
-    if (m_context.options().automaticChecking())
+    if (m_context.generalOptions().automatic)
         m_context.checkTick().start();
 }
 
