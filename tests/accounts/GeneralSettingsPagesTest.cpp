@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -181,6 +183,23 @@ TEST_F(GeneralSettingsPagesTest, NoWarningsForChangesThatDoNotCall)
     dialog.accept();
     EXPECT_THAT(prompter.texts(), IsEmpty());
     EXPECT_EQ(settings->text("General", "Kill"), "1");
+}
+
+TEST_F(GeneralSettingsPagesTest, OkMakesTheLogFolderWithItsParents)
+{
+    dialog.show();
+    logPage->Edit1()->setText(home.file("a/b/c/log.txt"));
+    dialog.accept();
+    EXPECT_TRUE(QFileInfo(home.file("a/b/c")).isDir());
+    EXPECT_FALSE(QFile::exists(home.file("a/b/c/log.txt")));
+
+    // A bare file name needs no folder; the settings are saved all the same.
+    const QStringList before = QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    dialog.show();
+    logPage->Edit1()->setText("bare.txt");
+    dialog.accept();
+    EXPECT_EQ(settings->text("General", "Logfile"), "bare.txt");
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
 }
 
 TEST_F(GeneralSettingsPagesTest, PanelsFollowTheRadioButtonsAndAutomaticDeletion)
