@@ -71,7 +71,7 @@ QList<HeaderEntry> PipelineBenchData::headerSets(int count)
 
         HeaderEntry entry;
         entry.size = spam ? 800 + number(4000) : 2000 + number(60000);
-        QList<QByteArray> &lines = entry.lines;
+        HeaderLines &lines = entry.lines;
         lines << "Return-Path: <" + address + ">";
         const int hops = 2 + number(3);
         for (int h = 0; h < hops; ++h) {

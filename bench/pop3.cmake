@@ -7,3 +7,8 @@ if(TARGET tarnwell_test_pop3_servers)
     ${CMAKE_CURRENT_SOURCE_DIR}/DelayProxy.h)
   target_link_libraries(tarnwell_bench_pop3_listing PRIVATE tarnwell_pop3 tarnwell_test_pop3_servers Qt6::Network)
 endif()
+# Peak memory of a listing (hostile headers and an ordinary large mailbox).
+if(TARGET tarnwell_test_pop3_servers)
+  add_executable(tarnwell_bench_pop3_memory ${CMAKE_CURRENT_SOURCE_DIR}/Pop3MemoryBench.cpp)
+  target_link_libraries(tarnwell_bench_pop3_memory PRIVATE tarnwell_pop3 tarnwell_test_pop3_servers)
+endif()

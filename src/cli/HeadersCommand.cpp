@@ -52,10 +52,11 @@ int runHeaders(CliContext &context, const QStringList &arguments)
     const QList<HeaderEntry> &headers = client.headers();
     for (int i = 0; i < headers.size(); ++i) {
         const HeaderEntry &entry = headers.at(i);
-        const MailAddress from = splitAddress(headerField(entry.lines, "From"));
-        context.out << i << '\t' << entry.size << '\t' << cliField(headerField(entry.lines, "Subject")) << '\t'
+        const QList<QByteArray> lines = entry.lines.toList();
+        const MailAddress from = splitAddress(headerField(lines, "From"));
+        context.out << i << '\t' << entry.size << '\t' << cliField(headerField(lines, "Subject")) << '\t'
                     << cliField(from.address) << '\t' << cliField(from.name) << '\t'
-                    << cliField(dateColumn(headerField(entry.lines, "Date"), formats)) << "\n";
+                    << cliField(dateColumn(headerField(lines, "Date"), formats)) << "\n";
     }
     return kCliOk;
 }

@@ -10,12 +10,13 @@ namespace tarnwell {
 MessageRow MessageRowBuilder::build(const HeaderEntry &entry) const
 {
     MessageRow row;
-    row.subject = headerField(entry.lines, QByteArrayLiteral("Subject"));
-    const MailAddress from = splitAddress(headerField(entry.lines, QByteArrayLiteral("From")));
+    const QList<QByteArray> lines = entry.lines.toList();
+    row.subject = headerField(lines, QByteArrayLiteral("Subject"));
+    const MailAddress from = splitAddress(headerField(lines, QByteArrayLiteral("From")));
     row.sender = from.address;
     row.realName = from.name;
     row.size = entry.size;
-    row.date = dateColumn(headerField(entry.lines, QByteArrayLiteral("Date")), m_formats);
+    row.date = dateColumn(headerField(lines, QByteArrayLiteral("Date")), m_formats);
     return row;
 }
 

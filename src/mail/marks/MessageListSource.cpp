@@ -15,7 +15,7 @@ MessageInput MessageListSource::message(int index) const
     const MessageRow &row = m_list.row(index);
     MessageInput input{row.subject, row.sender, row.realName, row.size, {}};
     if (index < m_headers.size())
-        input.headerLines = m_headers.at(index).lines;
+        input.headerLines = m_headers.at(index).lines.toList();
     return input;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/pop3/HeaderLines.h"
+
 #include <QByteArray>
-#include <QList>
 
 namespace tarnwell {
 
@@ -12,7 +13,7 @@ struct HeaderEntry
     qint64 size = 0;
     // Header lines as sent (physical lines, folded continuation lines kept as their
     // own lines, no CR LF), followed by one empty line.
-    QList<QByteArray> lines;
+    HeaderLines lines;
     // The server's unique id (UIDL) when it offers one, else empty.
     QByteArray uid;
     bool flaggedForDeletion = false;

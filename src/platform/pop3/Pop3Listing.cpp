@@ -80,15 +80,16 @@ std::optional<QList<QByteArray>> uniqueIds(const QList<QByteArray> &lines, int c
     return result;
 }
 
-QList<QByteArray> headerLines(const QList<QByteArray> &topLines)
+HeaderLines headerLines(const QList<QByteArray> &topLines)
 {
-    QList<QByteArray> header;
+    HeaderLines header;
     for (const QByteArray &line : topLines) {
         if (line.isEmpty())
             break;
         header.append(line);
     }
-    header.append(QByteArray());
+    header.append(QByteArrayView());
+    header.squeeze();
     return header;
 }
 

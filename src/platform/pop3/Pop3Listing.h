@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/pop3/HeaderLines.h"
+
 #include <QByteArray>
 #include <QList>
 
@@ -24,7 +26,7 @@ std::optional<QList<QByteArray>> uniqueIds(const QList<QByteArray> &lines, int c
 
 // The header of a TOP n 1 reply: its lines up to the empty line that ends the
 // header, followed by one empty line; the body line is dropped.
-QList<QByteArray> headerLines(const QList<QByteArray> &topLines);
+HeaderLines headerLines(const QList<QByteArray> &topLines);
 
 } // namespace Pop3Listing
 

@@ -44,7 +44,7 @@ protected:
         for (qsizetype i = 0; i < messages.size(); ++i) {
             const HeaderEntry &entry = client.headers().at(i);
             EXPECT_EQ(entry.size, DovecotServer::wireSize(messages.at(i))) << "entry " << i;
-            EXPECT_EQ(entry.lines, test::testHeaderLines(int(i) + 1)) << "entry " << i;
+            EXPECT_EQ(entry.lines.toList(), test::testHeaderLines(int(i) + 1)) << "entry " << i;
             EXPECT_FALSE(entry.uid.isEmpty());
             ids.insert(entry.uid);
         }
@@ -119,14 +119,14 @@ TEST_F(DovecotClientTest, AHeaderOfSeveralMegabytesComesThroughTlsCutToItsFirstM
         ASSERT_TRUE(client.ListHeaders()) << client.lastFailure().text.toStdString();
         ASSERT_EQ(client.headers().size(), 2);
         EXPECT_EQ(client.headers().at(0).size, DovecotServer::wireSize(big));
-        const QList<QByteArray> kept = client.headers().at(0).lines;
+        const QList<QByteArray> kept = client.headers().at(0).lines.toList();
         // The first MiB: whole filler lines, then one cut short, then the closing empty line.
         const qsizetype whole = (1024 * 1024 - 14) / (filler.size() + 2);
         ASSERT_EQ(kept.size(), 1 + whole + 1 + 1);
         EXPECT_EQ(kept.at(whole), filler);
         EXPECT_TRUE(filler.startsWith(kept.at(whole + 1)));
         EXPECT_TRUE(kept.last().isEmpty());
-        EXPECT_EQ(client.headers().at(1).lines, test::testHeaderLines(2));
+        EXPECT_EQ(client.headers().at(1).lines.toList(), test::testHeaderLines(2));
     }
 }
 
@@ -156,8 +156,8 @@ TEST_F(DovecotClientTest, AnOverlongLineIsCutAndItsMessageListedAmongItsNeighbou
         client.setPassword(longAccount.password);
         ASSERT_TRUE(client.ListHeaders()) << client.lastFailure().text.toStdString();
         ASSERT_EQ(client.headers().size(), 3);
-        EXPECT_EQ(client.headers().at(0).lines, test::testHeaderLines(1));
-        const QList<QByteArray> &kept = client.headers().at(1).lines;
+        EXPECT_EQ(client.headers().at(0).lines.toList(), test::testHeaderLines(1));
+        const QList<QByteArray> kept = client.headers().at(1).lines.toList();
         // Compared by length first: a failure must not print megabytes.
         ASSERT_EQ(kept.size(), c.expectedLines.size());
         for (qsizetype i = 0; i < kept.size(); ++i) {
@@ -165,7 +165,7 @@ TEST_F(DovecotClientTest, AnOverlongLineIsCutAndItsMessageListedAmongItsNeighbou
             EXPECT_TRUE(kept.at(i) == c.expectedLines.at(i)) << "line " << i;
         }
         EXPECT_EQ(client.headers().at(1).size, DovecotServer::wireSize(c.message));
-        EXPECT_EQ(client.headers().at(2).lines, test::testHeaderLines(3));
+        EXPECT_EQ(client.headers().at(2).lines.toList(), test::testHeaderLines(3));
     }
 }
 

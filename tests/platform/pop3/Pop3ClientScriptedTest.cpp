@@ -90,7 +90,7 @@ TEST_F(ScriptedClientTest, ListingRaisesTheEventsInOrderAndKeepsSizesHeadersAndI
     for (int i = 0; i < 3; ++i) {
         const HeaderEntry &entry = client.headers().at(i);
         EXPECT_EQ(entry.size, test::testMessage(i + 1).size());
-        EXPECT_EQ(entry.lines, test::testHeaderLines(i + 1));
+        EXPECT_EQ(entry.lines.toList(), test::testHeaderLines(i + 1));
         EXPECT_EQ(entry.uid, "uid-" + QByteArray::number(i + 1));
     }
     EXPECT_FALSE(client.IsConnected());
@@ -129,7 +129,7 @@ TEST_F(ScriptedClientTest, PipelinedAndOneAtATimeListingsRaiseTheSameEvents)
     EXPECT_EQ(events.events(), listingEvents(40));
     ASSERT_EQ(client.headers().size(), pipelinedHeaders.size());
     for (qsizetype i = 0; i < pipelinedHeaders.size(); ++i) {
-        EXPECT_EQ(client.headers().at(i).lines, pipelinedHeaders.at(i).lines);
+        EXPECT_TRUE(client.headers().at(i).lines == pipelinedHeaders.at(i).lines);
         EXPECT_EQ(client.headers().at(i).size, pipelinedHeaders.at(i).size);
     }
 }
@@ -402,9 +402,9 @@ TEST_F(ScriptedClientTest, AHeaderBeyond1MiBKeepsItsFirstMiB)
     server.setMessages({test::testMessage(1), huge, test::testMessage(3)});
     ASSERT_TRUE(client.ListHeaders()) << client.lastFailure().text.toStdString();
     ASSERT_EQ(client.headers().size(), 3);
-    EXPECT_EQ(client.headers().at(0).lines, test::testHeaderLines(1));
-    EXPECT_EQ(client.headers().at(2).lines, test::testHeaderLines(3));
-    const QList<QByteArray> kept = client.headers().at(1).lines;
+    EXPECT_EQ(client.headers().at(0).lines.toList(), test::testHeaderLines(1));
+    EXPECT_EQ(client.headers().at(2).lines.toList(), test::testHeaderLines(3));
+    const QList<QByteArray> kept = client.headers().at(1).lines.toList();
     qsizetype bytes = 0;
     for (const QByteArray &l : kept)
         bytes += l.size() + 2;

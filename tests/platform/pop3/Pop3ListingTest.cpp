@@ -1,3 +1,4 @@
+#include "platform/pop3/HeaderLines.h"
 #include "platform/pop3/MessageIdentity.h"
 #include "platform/pop3/Pop3Capabilities.h"
 #include "platform/pop3/Pop3Listing.h"
@@ -45,13 +46,30 @@ TEST_F(Pop3ListingTest, UniqueIdsMustBeDistinctAndPrintable)
     EXPECT_TRUE(Pop3Listing::uniqueIds({"1 " + QByteArray(70, 'u'), "2 b"}, 2).has_value());
 }
 
+TEST_F(Pop3ListingTest, HeaderLinesKeepEveryLineInOneBlock)
+{
+    const QList<QByteArray> lines{"Subject: a", "", " folded", QByteArray("nul\0inside", 10), ""};
+    HeaderLines kept;
+    for (const QByteArray &line : lines)
+        kept.append(line);
+    ASSERT_EQ(kept.size(), lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(kept.at(i).toByteArray(), lines.at(i)) << "line " << i;
+    EXPECT_EQ(kept.toList(), lines);
+    EXPECT_EQ(kept.textSize(), 10 + 7 + 10);
+    EXPECT_TRUE(kept == HeaderLines(lines));
+    EXPECT_FALSE(kept == HeaderLines({"Subject: a", " folded", "", QByteArray("nul\0inside", 10), ""}))
+        << "the same bytes cut into other lines differ";
+    EXPECT_TRUE(HeaderLines().toList().isEmpty());
+}
+
 TEST_F(Pop3ListingTest, HeaderLinesDropTheBodyAndEndWithOneEmptyLine)
 {
-    EXPECT_EQ(Pop3Listing::headerLines({"Subject: a", " folded", "From: b", "", "body line"}),
+    EXPECT_EQ(Pop3Listing::headerLines({"Subject: a", " folded", "From: b", "", "body line"}).toList(),
               (Lines{"Subject: a", " folded", "From: b", ""}));
-    EXPECT_EQ(Pop3Listing::headerLines({"Subject: no body", ""}), (Lines{"Subject: no body", ""}));
-    EXPECT_EQ(Pop3Listing::headerLines({"Subject: no blank line"}), (Lines{"Subject: no blank line", ""}));
-    EXPECT_EQ(Pop3Listing::headerLines({"", "body"}), Lines{QByteArray()});
+    EXPECT_EQ(Pop3Listing::headerLines({"Subject: no body", ""}).toList(), (Lines{"Subject: no body", ""}));
+    EXPECT_EQ(Pop3Listing::headerLines({"Subject: no blank line"}).toList(), (Lines{"Subject: no blank line", ""}));
+    EXPECT_EQ(Pop3Listing::headerLines({"", "body"}).toList(), Lines{QByteArray()});
 }
 
 TEST_F(Pop3ListingTest, CapabilitiesAreMatchedWithoutCase)
