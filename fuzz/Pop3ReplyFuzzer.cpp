@@ -13,9 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     if (size < 2)
         return 0;
-    // The first byte chooses the shapes of the replies read, the second the piece size.
+    // The first byte chooses the shapes of the replies read, the second the piece
+    // size and (its top bit) whether an oversized block fails or is cut.
     const uint8_t shapes = data[0];
     const size_t piece = size_t(data[1] % 64) + 1;
+    const auto excess = data[1] & 0x80 ? Pop3ReplyReader::Excess::Cut : Pop3ReplyReader::Excess::Fail;
     data += 2;
     size -= 2;
 
@@ -29,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             const auto shape = (shapes >> (replies % 8)) & 1 ? Pop3ReplyReader::Shape::MultiLine
                                                               : Pop3ReplyReader::Shape::Status;
             // A small block limit lets the fuzzer reach the oversize path.
-            const auto result = reader.read(shape, reply, 4096);
+            const auto result = reader.read(shape, reply, 4096, excess);
             if (result != Pop3ReplyReader::Result::Ready)
                 break;
             ++replies;
