@@ -10,7 +10,7 @@ packages=(
   libhunspell-dev hunspell-en-us libgmime-3.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  dovecot-pop3d dnsmasq openssl python3
+  dovecot-pop3d mailutils-pop3d dnsmasq openssl python3
   xvfb xauth imagemagick fonts-dejavu-core fonts-wqy-microhei poppler-utils
 )
 
@@ -34,8 +34,8 @@ echo "install-deps: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
 apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
-# The packaged dovecot and dnsmasq services are not wanted: the tests start their own.
-for svc in dovecot dnsmasq; do
+# The packaged servers' services are not wanted: the tests start their own.
+for svc in dovecot dnsmasq mailutils-pop3d; do
   if command -v systemctl >/dev/null 2>&1; then systemctl disable --now "$svc" >/dev/null 2>&1 || true; fi
   service "$svc" stop >/dev/null 2>&1 || true
 done
