@@ -2,6 +2,7 @@
 
 #include "support/PrintTo.h"
 #include "support/TempHome.h"
+#include "support/pop3/ScopedEnvironment.h"
 
 #include <QSslConfiguration>
 #include <QSslSocket>
@@ -14,7 +15,8 @@ namespace {
 class TlsTrustTest : public test::HomeTest
 {
 protected:
-    void TearDown() override { qunsetenv(TlsTrust::kCaFileVariable); }
+    // Puts back the CA file the test dovecot set, for the tests after these in the same program.
+    test::ScopedEnvironment caFile = test::ScopedEnvironment::unset(TlsTrust::kCaFileVariable);
 };
 
 TEST_F(TlsTrustTest, DescribesWhatIsWrongWithTheCertificate)
