@@ -6,6 +6,7 @@
 #include "SettingsDropDown.h"
 #include "TfrmSplash.h"
 
+#include "about/widgets/AboutBoxCommand.h"
 #include "accounts/widgets/GeneralSettingsDialog.h"
 #include "accounts/GeneralOptions.h"
 #include "app/AlarmSound.h"
@@ -46,7 +47,9 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
       m_context(context),
       m_prompter(prompter),
       m_splash(splash),
-      m_marks(context.list(), context.classifier(), prompter, *this)
+      m_marks(context.list(), context.classifier(), prompter, *this),
+      m_about(AboutBoxCommand::forDesktop(context.folder(), context.settings(), prompter, context.checkTick(),
+                                          [&context] { return context.options().automaticChecking(); }))
 {
     setObjectName(QStringLiteral("TfrmMain"));
     setWindowTitle(QStringLiteral("Tarnwell"));
@@ -91,6 +94,8 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     connect(m_dropDown, &SettingsDropDown::generalClicked, this, &TfrmMain::btGeneralClick);
     connect(m_dropDown, &SettingsDropDown::spamClicked, this, &TfrmMain::btSpamSetupClick);
     connect(m_dropDown, &SettingsDropDown::helpClicked, this, &TfrmMain::btHelpClick);
+    connect(m_dropDown, &SettingsDropDown::aboutClicked, this, &TfrmMain::btAboutClick);
+    connect(m_dropDown, &SettingsDropDown::blammoClicked, this, &TfrmMain::btBlammoClick);
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
@@ -306,6 +311,18 @@ void TfrmMain::btHelpClick()
         m_prompter.error(kHelpError);
     if (m_context.generalOptions().automatic)
         m_context.checkTick().start();
+}
+
+void TfrmMain::btAboutClick()
+{
+    stopAlarm();
+    m_about->open(AboutBox::Page::About, this);
+}
+
+void TfrmMain::btBlammoClick()
+{
+    stopAlarm();
+    m_about->open(AboutBox::Page::BustASpam, this);
 }
 
 void TfrmMain::btMarkClick()

@@ -7,10 +7,13 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <memory>
+
 class QLabel;
 
 namespace tarnwell {
 
+class AboutBoxCommand;
 class ApplicationContext;
 class AlarmSound;
 class GeneralSettingsDialog;
@@ -54,6 +57,11 @@ public:
     // "S&pam settings" and the tray menu's "Spam": the spam settings dialog, the check tick paused.
     void btSpamSetupClick();
     void btHelpClick();
+    // "A&bout" and the "About" menu item: the about box on its "About" page;
+    // "Smash it": on its "Bust a spam" page.
+    void btAboutClick();
+    void btBlammoClick();
+    AboutBoxCommand &aboutCommand() { return *m_about; }
     // The list's mark commands: "&Mark msgs" (also double click and key M) on the
     // selected rows, "&Reset all marks" (key R), "&Auto mark msgs" (key A).
     void btMarkClick();
@@ -109,6 +117,7 @@ private:
     QLabel *m_status1 = nullptr;
     QLabel *m_status2 = nullptr;
     MarkCommands m_marks;
+    std::unique_ptr<AboutBoxCommand> m_about;
     bool m_exitIsCancel = false;
     bool m_shownBefore = false;
 };

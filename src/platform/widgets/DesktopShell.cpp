@@ -1,0 +1,12 @@
+#include "DesktopShell.h"
+
+#include <QDesktopServices>
+
+namespace tarnwell {
+
+bool DesktopShell::openUrl(const QUrl &url)
+{
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+} // namespace tarnwell
