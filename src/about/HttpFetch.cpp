@@ -1,6 +1,6 @@
 #include "HttpFetch.h"
 
-#include "ProgramVersion.h"
+#include "platform/ProgramInfo.h"
 
 #include <QEventLoop>
 #include <QNetworkReply>

@@ -4,7 +4,7 @@
 
 namespace tarnwell {
 
-// The version both programs print for --version, e.g. "10.0.0".
+// The version both programs print for --version, e.g. "1.10.1"; the version check compares it with the maker's latest.
 QString programVersion();
 
 // The environment variables both programs read, explained for their --help.

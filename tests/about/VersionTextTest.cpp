@@ -1,4 +1,5 @@
-#include "about/ProgramVersion.h"
+#include "about/VersionLine.h"
+#include "platform/ProgramInfo.h"
 #include "about/VersionText.h"
 
 #include "support/PrintTo.h"
@@ -14,6 +15,11 @@ struct VersionTextCase
     QString version;
     QString date;
 };
+
+void PrintTo(const VersionTextCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class VersionTextParse : public ::testing::TestWithParam<VersionTextCase>
 {

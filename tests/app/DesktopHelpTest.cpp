@@ -24,7 +24,7 @@ TEST_F(DesktopHelpTest, HelpAndVersionPrintAndExitWithoutAWindowOrData)
     const Case cases[] = {
         {{"--help"}, "Usage: tarnwell [--home DIR]\n"},
         {{"-h"}, "TARNWELL_CA_FILE"},
-        {{"--version"}, "tarnwell 10.0.0\n"},
+        {{"--version"}, "tarnwell 1.10.1\n"},
     };
     const QString unmade = home.path() + QStringLiteral("/not-yet");
     for (const Case &c : cases) {

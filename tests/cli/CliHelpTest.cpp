@@ -29,7 +29,7 @@ TEST_F(CliHelpTest, HelpAndVersionPrintOnStandardOutputExitZeroAndCreateNothing)
         {{"--help"}, "  tarnwell-cli [--home DIR] check [--mailbox N]\n"},
         {{"-h"}, "  tarnwell-cli [--home DIR] rules check\n"},
         {{"help"}, "  tarnwell-cli [--home DIR] mailbox list\n"},
-        {{"--version"}, "tarnwell-cli 10.0.0\n"},
+        {{"--version"}, "tarnwell-cli 1.10.1\n"},
         {{"check", "--help"}, "  tarnwell-cli [--home DIR] check [--mailbox N]\n"},
         {{"help", "config"}, "  tarnwell-cli [--home DIR] config get Section/Value | Value\n"},
         {{"--help", "headers"}, "  tarnwell-cli [--home DIR] headers [--mailbox N]\n"},

@@ -4,7 +4,7 @@
 #include "VersionCheckDialog.h"
 
 #include "about/Maker.h"
-#include "about/ProgramVersion.h"
+#include "about/VersionLine.h"
 #include "about/RecommendLink.h"
 #include "platform/SettingsStore.h"
 #include "platform/ShellOpener.h"

@@ -1,6 +1,6 @@
 #include "VersionCheckDialog.h"
 
-#include "about/ProgramVersion.h"
+#include "platform/ProgramInfo.h"
 #include "about/RtfReader.h"
 #include "about/WebLinks.h"
 #include "platform/ShellOpener.h"
