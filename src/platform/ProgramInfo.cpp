@@ -17,7 +17,10 @@ QString environmentHelp()
         "                    $XDG_DATA_HOME/tarnwell (~/.local/share/tarnwell) and the\n"
         "                    settings in ~/.config/Velmora Corporation/Tarnwell/10.conf.\n"
         "  TARNWELL_CA_FILE  a PEM file of CA certificates to trust for POP3 over TLS\n"
-        "                    instead of the system's (for a server with its own CA).\n");
+        "                    instead of the system's (for a server with its own CA).\n"
+        "  TARNWELL_UPDATE_URL  the folder the version check reads ver.txt and note.rtf\n"
+        "                    from, instead of the maker's (also [Update] BaseUrl= in\n"
+        "                    tarnwell.ini).\n");
 }
 
 } // namespace tarnwell

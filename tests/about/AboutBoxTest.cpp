@@ -59,6 +59,7 @@ TEST_F(AboutBoxTest, LayoutAndTexts)
     EXPECT_EQ(box->findChild<QLabel *>("lblCurrentVersion")->text(), "Version - 1.10.1");
     EXPECT_EQ(box->findChild<QLabel *>("lblMaker")->text(), "Velmora Corporation");
     EXPECT_TRUE(box->closeButton()->isDefault());
+    EXPECT_EQ(box->focusWidget(), box->closeButton());
     EXPECT_EQ(box->homeButton()->text(), "Velmora Home Page");
     EXPECT_EQ(box->homeButton()->toolTip(), "Launch your browser to Velmora Home Page");
     EXPECT_EQ(box->recommendButton()->text(), "Recommend to a friend");

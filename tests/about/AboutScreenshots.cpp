@@ -74,6 +74,10 @@ int main(int argc, char **argv)
     for (int page = 0; page < 3; ++page) {
         AboutBox box(AboutServices{*settings, prompter, shell, sounds, address}, AboutBox::Page(page));
         ok = save(box, out.filePath(QString::fromLatin1(names[page]))) && ok;
+        if (AboutBox::Page(page) == AboutBox::Page::BustASpam) {
+            box.figureClick();
+            ok = save(box, out.filePath(QStringLiteral("about-busted.png"))) && ok;
+        }
         box.hide();
     }
 

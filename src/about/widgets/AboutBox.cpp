@@ -90,7 +90,6 @@ AboutBox::AboutBox(const AboutServices &services, Page page, QWidget *parent)
     layout->addWidget(m_pages);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    m_btClose->setFocus();
 
     m_unbust.setSingleShot(true);
     m_unbust.setInterval(kBustedMs);
@@ -187,6 +186,12 @@ QWidget *AboutBox::versionPage()
     layout->addWidget(m_btVersion, 0, Qt::AlignHCenter);
     layout->addStretch(1);
     return page;
+}
+
+void AboutBox::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    m_btClose->setFocus();
 }
 
 void AboutBox::showFigure(bool busted)

@@ -46,6 +46,9 @@ public:
 
     void done(int result) override;
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     QWidget *aboutPage();
     QWidget *bustPage();
