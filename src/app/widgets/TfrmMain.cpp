@@ -49,7 +49,7 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
       m_splash(splash),
       m_marks(context.list(), context.classifier(), prompter, *this),
       m_about(AboutBoxCommand::forDesktop(context.folder(), context.settings(), prompter, context.checkTick(),
-                                          [&context] { return context.options().automaticChecking(); }))
+                                          [&context] { return context.generalOptions().automatic; }))
 {
     setObjectName(QStringLiteral("TfrmMain"));
     setWindowTitle(QStringLiteral("Tarnwell"));
