@@ -37,17 +37,76 @@ Classifier::Compiled Classifier::compile()
             m_senderRules.rows(tables.gridFrom), m_headerRules.rows(tables.gridHeader)};
 }
 
+void Classifier::setOptionalChecks(const OptionalChecks &checks)
+{
+    m_checks = checks;
+    for (MessageCheck *check : {checks.nonAscii, checks.unknownDomain, checks.subjectSpelling}) {
+        if (check)
+            check->setReadyListener([this] { judgeArrivedRows(false); });
+    }
+}
+
+template<typename F>
+void Classifier::forEachCheckOn(F &&f)
+{
+    const SpamOptions &options = m_parts.options;
+    const std::pair<bool, MessageCheck *> checks[] = {{options.asciiOn, m_checks.nonAscii},
+                                                      {options.validDomains, m_checks.unknownDomain},
+                                                      {options.spellOn, m_checks.subjectSpelling}};
+    for (const auto &[on, check] : checks) {
+        if (on && check)
+            f(*check);
+    }
+}
+
 void Classifier::MarkForDeletion(int index)
 {
-    judgeCall(index, false);
+    judgeArrivedRows(true);
+    judgeCall(index);
 }
 
 void Classifier::judgeArrivedRow(int index)
 {
-    judgeCall(index, true);
+    if (index < 0 || index >= m_parts.messages.messageCount())
+        return;
+    m_arrived.push_back(index);
+    forEachCheckOn([&](MessageCheck &check) { check.prepare(m_parts.messages, index, index); });
+    judgeArrivedRows(false);
 }
 
-void Classifier::judgeCall(int index, bool arriving)
+bool Classifier::isReady(int index)
+{
+    bool ready = true;
+    std::optional<MessageInput> input;
+    forEachCheckOn([&](MessageCheck &check) {
+        if (!ready)
+            return;
+        if (!input)
+            input = m_parts.messages.message(index);
+        ready = check.isReadyFor(*input);
+    });
+    return ready;
+}
+
+void Classifier::judgeArrivedRows(bool wait)
+{
+    // Inside a judgement that waits, the rows go on waiting for it.
+    if (m_depth > 0)
+        return;
+    while (!m_arrived.empty()) {
+        const int index = m_arrived.front();
+        if (index >= m_parts.messages.messageCount()) {
+            m_arrived.clear(); // the list was emptied
+            return;
+        }
+        if (!wait && !isReady(index))
+            return;
+        m_arrived.pop_front();
+        judgeCall(index);
+    }
+}
+
+void Classifier::judgeCall(int index)
 {
     // A check that waits for the network lets other commands run, and one of them may
     // judge again: that nested call gets buffers of its own.
@@ -61,21 +120,17 @@ void Classifier::judgeCall(int index, bool arriving)
                   if (!slot)
                       slot = m_parts.currentSlot ? m_parts.currentSlot() : 0;
                   return *slot;
-              },
-              arriving};
+              }};
 
     MessageSource &messages = m_parts.messages;
     const int first = index >= 0 ? index : 0;
     const int last = index >= 0 ? index : messages.messageCount() - 1;
-    if (m_depth == 1 && first <= last && last < messages.messageCount()) {
-        const SpamOptions &options = m_parts.options;
-        const std::pair<bool, MessageCheck *> checks[] = {{options.asciiOn, m_checks.nonAscii},
-                                                          {options.validDomains, m_checks.unknownDomain},
-                                                          {options.spellOn, m_checks.subjectSpelling}};
-        for (const auto &[on, check] : checks) {
-            if (on && check)
-                check->beginJudging(messages, first, last, arriving);
-        }
+    if (m_depth == 1) {
+        forEachCheckOn([&](MessageCheck &check) {
+            check.beginJudging();
+            if (first <= last && last < messages.messageCount())
+                check.prepare(messages, first, last);
+        });
     }
 
     if (index >= 0) {
@@ -149,8 +204,6 @@ CheckOutcome Classifier::optionalCheck(bool on, MessageCheck *check, Call &call)
 {
     if (!on || !check)
         return CheckOutcome::noMatch();
-    if (call.arriving)
-        return check->checkArrived(call.message, m_reasons);
     call.waited = call.waited || check->mayWait();
     return check->check(call.message, m_reasons);
 }

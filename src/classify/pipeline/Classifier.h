@@ -12,6 +12,7 @@
 #include "classify/rules/Mark.h"
 #include "mail/MessageJudge.h"
 
+#include <deque>
 #include <memory>
 
 namespace tarnwell {
@@ -43,12 +44,14 @@ public:
     explicit Classifier(const Parts &parts);
 
     // Steps 7 to 9; absent checks never match.
-    void setOptionalChecks(const OptionalChecks &checks) { m_checks = checks; }
+    void setOptionalChecks(const OptionalChecks &checks);
 
     // Judges row index, or every row from the first to the last for a negative index.
     void MarkForDeletion(int index) override;
-    // The check run's judgement of a row that has just arrived: a check that would
-    // wait for the network starts its work and leaves the answer to the second pass.
+    // The check run's judgement of a row that has just arrived. Checks that look
+    // things up start at once; the row is judged when what it needs has come, rows in
+    // the order they arrived, and at the latest before the next other call, so that
+    // every row is judged exactly as if each had waited for its answer in turn.
     void judgeArrivedRow(int index) override;
 
     MessageSource &messages() { return m_parts.messages; }
@@ -70,12 +73,16 @@ private:
         PreparedMessage &message;
         Compiled compiled;
         HeaderRules::CurrentSlot currentSlot;
-        bool arriving = false;
         bool waited = false;
     };
 
     Compiled compile();
-    void judgeCall(int index, bool arriving);
+    void judgeCall(int index);
+    // Judges the arrived rows whose checks are ready, in order; with wait, all.
+    void judgeArrivedRows(bool wait);
+    bool isReady(int index);
+    template<typename F>
+    void forEachCheckOn(F &&f);
     void judge(int index, Call &call);
     Mark judgedMark(Mark mark, Call &call);
     CheckOutcome optionalCheck(bool on, MessageCheck *check, Call &call);
@@ -89,6 +96,7 @@ private:
     CompiledRules<HeaderRules> m_headerRules;
     PreparedMessage m_prepared; // reused by every outermost call
     int m_depth = 0;
+    std::deque<int> m_arrived; // rows arrived and not judged yet
 };
 
 } // namespace tarnwell

@@ -61,13 +61,8 @@ UnknownDomainCheck::UnknownDomainCheck(SpamOptions &options, MxResolver &resolve
 {
 }
 
-void UnknownDomainCheck::beginJudging(const MessageSource &messages, int first, int last, bool arriving)
+void UnknownDomainCheck::prepare(const MessageSource &messages, int first, int last)
 {
-    m_serverSilent = false;
-    m_noticeGiven = false;
-    // A pass that may wait consults every row in order, whatever arrivals left open.
-    if (!arriving)
-        m_deferred.clear();
     for (int i = first; i <= last && i < messages.messageCount(); ++i) {
         const QByteArray key = lowered(domainToTest(messages.message(i)));
         if (!key.isEmpty() && !m_caches.isOk(key) && !m_caches.isBad(key))
@@ -75,37 +70,31 @@ void UnknownDomainCheck::beginJudging(const MessageSource &messages, int first, 
     }
 }
 
+void UnknownDomainCheck::beginJudging()
+{
+    m_serverSilent = false;
+    m_noticeGiven = false;
+}
+
+bool UnknownDomainCheck::isReadyFor(const MessageInput &message)
+{
+    const QByteArray key = lowered(domainToTest(message));
+    return key.isEmpty() || m_caches.isOk(key) || m_caches.isBad(key) || m_resolver.hasAnswer(key);
+}
+
+void UnknownDomainCheck::setReadyListener(std::function<void()> listener)
+{
+    m_resolver.setAnswerListener(std::move(listener));
+}
+
 CheckOutcome UnknownDomainCheck::check(PreparedMessage &message, ReasonList &reasons)
-{
-    return judge(message, reasons, false);
-}
-
-CheckOutcome UnknownDomainCheck::checkArrived(PreparedMessage &message, ReasonList &reasons)
-{
-    return judge(message, reasons, true);
-}
-
-CheckOutcome UnknownDomainCheck::judge(PreparedMessage &message, ReasonList &reasons, bool arriving)
 {
     const QByteArray domain =
         domainToTest(splitAddress(message.field("Reply-to")).address, message.fromAddress());
     if (domain.isEmpty())
         return CheckOutcome::noMatch();
-
-    const QByteArray key = lowered(domain);
-    if (arriving && !m_caches.isOk(key) && !m_caches.isBad(key) && !m_deferred.isEmpty()) {
-        // An earlier row's domain is still being looked up: consult in list order.
-        m_deferred.insert(key);
-        return CheckOutcome::noMatch();
-    }
-    QString why;
-    const std::optional<bool> unknown = qUnknownDomain(domain, !arriving && !m_serverSilent, &why);
-    if (!unknown) {
-        if (arriving && why.isEmpty())
-            m_deferred.insert(key);
-        return CheckOutcome::noMatch();
-    }
-    if (!*unknown)
+    const std::optional<bool> unknown = qUnknownDomain(domain, !m_serverSilent);
+    if (!unknown || !*unknown)
         return CheckOutcome::noMatch();
     const bool deletes = m_options.unknownDeletes;
     if (reasons.explanationMode())
@@ -142,7 +131,6 @@ std::optional<bool> UnknownDomainCheck::qUnknownDomain(const QByteArray &domain,
 bool UnknownDomainCheck::consult(const QByteArray &key, const MxAnswer &answer, QString *why,
                                  std::optional<bool> &result)
 {
-    m_deferred.remove(key);
     switch (answer.kind) {
     case MxAnswer::Kind::Exists:
         m_caches.addOk(key);

@@ -57,25 +57,25 @@ public:
     void setNotice(std::function<void(const QString &)> notice) { m_notice = std::move(notice); }
 
     CheckOutcome check(PreparedMessage &message, ReasonList &reasons) override;
-    CheckOutcome checkArrived(PreparedMessage &message, ReasonList &reasons) override;
     bool mayWait() const override { return true; }
-    void beginJudging(const MessageSource &messages, int first, int last, bool arriving) override;
+    void prepare(const MessageSource &messages, int first, int last) override;
+    void beginJudging() override;
+    bool isReadyFor(const MessageInput &message) override;
+    void setReadyListener(std::function<void()> listener) override;
 
     // Yes when the domain counts as unknown; none when the lookup had no answer
     // (the reason in *why). With wait off, none also when the answer is not there yet.
     std::optional<bool> qUnknownDomain(const QByteArray &domain, bool wait = true, QString *why = nullptr);
 
 private:
-    CheckOutcome judge(PreparedMessage &message, ReasonList &reasons, bool arriving);
     bool consult(const QByteArray &key, const MxAnswer &answer, QString *why, std::optional<bool> &result);
 
     SpamOptions &m_options;
     MxResolver &m_resolver;
     DomainCaches &m_caches;
     std::function<void(const QString &)> m_notice;
-    // Domains of arriving rows left for the second pass, and whether the name server
-    // failed to answer during the current call (later rows then do not wait).
-    QSet<QByteArray> m_deferred;
+    // The name server failed to answer during the current call: later rows do not
+    // wait for it.
     bool m_serverSilent = false;
     bool m_noticeGiven = false;
 };

@@ -2,11 +2,14 @@
 
 #include "CheckOutcome.h"
 
+#include <functional>
+
 namespace tarnwell {
 
 class MessageSource;
 class PreparedMessage;
 class ReasonList;
+struct MessageInput;
 
 // A check of the pipeline that is not a rule table: non-English characters
 // (CheckNonAscii), the unknown domain (CheckDomain) and the subject spelling
@@ -22,15 +25,15 @@ public:
     // so that other commands, rule edits among them, may run meanwhile.
     virtual bool mayWait() const { return false; }
 
-    // The start of a judging call over rows first to last of the list, before the
-    // first of them is judged (arriving: the check run's judgement of a row that has
-    // just arrived): a check that looks things up may start all its lookups now, so
-    // that they run side by side.
-    virtual void beginJudging(const MessageSource &, int /*first*/, int /*last*/, bool /*arriving*/) {}
-    // A row judged the moment it arrives, while later rows are still being listed;
-    // the check run judges every row again once all have arrived. A check that
-    // would have to wait may answer no match here and give its answer then.
-    virtual CheckOutcome checkArrived(PreparedMessage &message, ReasonList &reasons) { return check(message, reasons); }
+    // Rows first to last are about to be judged: a check that looks things up may
+    // start all their lookups now, so that they run side by side.
+    virtual void prepare(const MessageSource &, int /*first*/, int /*last*/) {}
+    // The start of an outermost judging call.
+    virtual void beginJudging() {}
+    // Whether the check can judge the message without waiting, and whom to tell
+    // when something it waited for has come.
+    virtual bool isReadyFor(const MessageInput &) { return true; }
+    virtual void setReadyListener(std::function<void()>) {}
 };
 
 // The checks plugged into steps 7, 8 and 9; an absent one never matches.

@@ -2,7 +2,9 @@
 
 #include "MxAnswerSource.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QTimer>
 
 namespace tarnwell {
 
@@ -74,6 +76,22 @@ void MxResolver::finished(const QByteArray &key, quint64 generation, const MxAns
     m_pending.remove(key);
     m_answers.insert(key, answer);
     sendQueued();
+    if (m_listener && !m_listenerPosted && QCoreApplication::instance()) {
+        m_listenerPosted = true;
+        std::weak_ptr<bool> alive = m_alive;
+        QTimer::singleShot(0, QCoreApplication::instance(), [this, alive] {
+            if (alive.expired())
+                return;
+            m_listenerPosted = false;
+            if (m_listener)
+                m_listener();
+        });
+    }
+}
+
+bool MxResolver::hasAnswer(const QByteArray &domain) const
+{
+    return m_answers.contains(keyOf(domain));
 }
 
 std::optional<MxAnswer> MxResolver::take(const QByteArray &domain)

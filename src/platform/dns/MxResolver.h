@@ -6,6 +6,7 @@
 #include <QHash>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,6 +36,10 @@ public:
     void start(const QByteArray &domain);
     // The answer when the lookup has finished, and forgets it; none otherwise.
     std::optional<MxAnswer> take(const QByteArray &domain);
+    bool hasAnswer(const QByteArray &domain) const;
+    // Called from the event loop, once for any number of answers that came together,
+    // never from inside start(), take() or wait().
+    void setAnswerListener(std::function<void()> listener) { m_listener = std::move(listener); }
     // Starts the lookup if needed and runs the event loop until it has finished.
     MxAnswer wait(const QByteArray &domain);
 
@@ -55,6 +60,8 @@ private:
     std::deque<QByteArray> m_queue;     // keys waiting for a free place
     QHash<QByteArray, bool> m_pending;  // keys queued or in flight
     QHash<QByteArray, MxAnswer> m_answers;
+    std::function<void()> m_listener;
+    bool m_listenerPosted = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

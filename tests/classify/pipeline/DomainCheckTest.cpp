@@ -2,13 +2,16 @@
 
 #include "classify/pipeline/DomainCheck.h"
 #include "classify/pipeline/ExplainMessage.h"
+#include "classify/pipeline/NonEnglishCheck.h"
+#include "classify/pipeline/SpellingCheck.h"
 #include "platform/dns/FixedServerMxSource.h"
 #include "platform/dns/MxResolver.h"
+#include "platform/spell/SpellChecker.h"
 
 #include "support/dns/DnsmasqServer.h"
 #include "support/dns/ScriptedDnsServer.h"
 
-#include <QRandomGenerator>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <memory>
@@ -191,12 +194,29 @@ TEST_F(DomainCheckTest, AnUnusableNameServerSettingJudgesNothing)
     EXPECT_FALSE(why.isEmpty());
 }
 
+// Words with "zz" in them are misspelled.
+class ZzSpeller final : public SpellChecker
+{
+public:
+    bool isAcceptable(QByteArrayView word) override { return !word.contains("zz"); }
+};
+
 // The check run's way, lookups overlapped as rows arrive, against judging each row
-// in turn and waiting for its lookup: the same marks, caches and counter.
+// in turn and waiting for its lookup: the same marks, caches and counters, with the
+// non-English and spelling checks around the domain check.
 TEST_F(DomainCheckTest, OverlappedLookupsGiveWhatSerialOnesGive)
 {
     test::ScriptedDnsServer server(Reply::NoSuchName);
+    server.setDelayMs(5);
+    NonAsciiCheck nonAscii(options);
+    ZzSpeller speller;
+    SubjectSpellingCheck spelling(options, speller);
+    classifier.setOptionalChecks({&nonAscii, &check, &spelling});
+    options.spellCountDeletes = false;
+    options.spellLastOn = false;
+
     std::mt19937 random(15);
+    const QList<QByteArray> subjects{"hello", "hello zz world", "caf\xc3\xa9 now", "Offer 55", "cheap zz\xc8"};
     QList<MessageInput> rows;
     for (int i = 0; i < 300; ++i) {
         const int n = int(random() % 120);
@@ -204,7 +224,8 @@ TEST_F(DomainCheckTest, OverlappedLookupsGiveWhatSerialOnesGive)
         if (n % 3)
             server.setReply(domain, Reply::WithMx);
         const QByteArray from = (i % 2 ? "a@" : "B@") + (i % 5 ? domain : domain.toUpper());
-        rows.append(i % 4 ? mail(from, "A", "hello") : withReplyTo("x@k1.test", "r@" + domain));
+        const QByteArray subject = subjects.at(int(random() % subjects.size()));
+        rows.append(i % 4 ? mail(from, "A", subject) : mail("x@k1.test", "A", subject, {"Reply-To: <r@" + domain + ">"}));
     }
     std::shuffle(rows.begin(), rows.end(), random);
     ask(server.address());
@@ -213,7 +234,7 @@ TEST_F(DomainCheckTest, OverlappedLookupsGiveWhatSerialOnesGive)
     {
         QList<Mark> marks;
         QList<QByteArray> ok, bad;
-        QString count;
+        QString count, asciiCount;
     };
     const auto result = [&] {
         Result r;
@@ -222,6 +243,7 @@ TEST_F(DomainCheckTest, OverlappedLookupsGiveWhatSerialOnesGive)
         r.ok = caches.lbOkDomains;
         r.bad = caches.lbBadDomains;
         r.count = options.unknownCount;
+        r.asciiCount = options.asciiCount;
         return r;
     };
 
@@ -234,10 +256,15 @@ TEST_F(DomainCheckTest, OverlappedLookupsGiveWhatSerialOnesGive)
     messages.clear();
     caches = DomainCaches();
     options.unknownCount = QStringLiteral("0");
+    options.asciiCount = QStringLiteral("0");
     ask(server.address());
     for (const MessageInput &row : rows)
         classifier.judgeArrivedRow(messages.add(row));
     EXPECT_EQ(resolver.inFlight(), serialLookups) << "every distinct domain asked for at once";
+    // Answers come while the list is still open; rows are judged as theirs come.
+    while (resolver.inFlight() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
     classifier.MarkForDeletion(MessageJudge::kAllRows);
     const Result overlapped = result();
 
@@ -245,6 +272,8 @@ TEST_F(DomainCheckTest, OverlappedLookupsGiveWhatSerialOnesGive)
     EXPECT_EQ(overlapped.ok, serial.ok);
     EXPECT_EQ(overlapped.bad, serial.bad);
     EXPECT_EQ(overlapped.count, serial.count);
+    EXPECT_EQ(overlapped.asciiCount, serial.asciiCount);
+    EXPECT_GT(std::count(serial.marks.begin(), serial.marks.end(), kDeleteMark), 0);
     EXPECT_GT(serial.bad.size(), 10);
     EXPECT_GT(serial.ok.size(), 10);
     EXPECT_EQ(serial.count, QString::number(serial.bad.size()));
