@@ -1,18 +1,16 @@
 #pragma once
 
-#include "TableSnapshot.h"
+#include "classify/rules/RuleTable.h"
 
 #include <memory>
 #include <vector>
 
 namespace tarnwell {
 
-class RuleTable;
-
 // The rows of one rule table in the form a check evaluates (Check::Row, made by
-// Check::compile from the cells of Check::compiledColumns()), made again only when
-// one of those cells has changed. rows() hands out a shared copy, so a judgement
-// keeps its rows even if a nested one recompiles meanwhile.
+// Check::compile), made again only when the table's revision has changed, so a
+// check compiles its rules once and not on every call. rows() hands out a shared
+// copy, so a judgement keeps its rows even if a nested one recompiles meanwhile.
 template<typename Check>
 class CompiledRules
 {
@@ -21,15 +19,17 @@ public:
 
     std::shared_ptr<const Rows> rows(const RuleTable &table)
     {
-        if (!m_rows || !m_snapshot.isOf(table)) {
+        if (!m_rows || m_table != &table || m_revision != table.revision()) {
             m_rows = std::make_shared<const Rows>(Check::compile(table));
-            m_snapshot = TableSnapshot(table, Check::compiledColumns());
+            m_table = &table;
+            m_revision = table.revision();
         }
         return m_rows;
     }
 
 private:
-    TableSnapshot m_snapshot;
+    const RuleTable *m_table = nullptr;
+    quint64 m_revision = 0;
     std::shared_ptr<const Rows> m_rows;
 };
 

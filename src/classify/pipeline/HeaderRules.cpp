@@ -46,11 +46,6 @@ void readRecipient(const QByteArray &cell, HeaderRules::Row &row)
 
 } // namespace
 
-std::vector<int> HeaderRules::compiledColumns()
-{
-    return {HeaderColumn::What, HeaderColumn::Matches, HeaderColumn::Case, HeaderColumn::Delete};
-}
-
 std::vector<HeaderRules::Row> HeaderRules::compile(const RuleTable &table)
 {
     std::vector<Row> rows;

@@ -48,7 +48,6 @@ public:
     static CheckOutcome qMarkThisHeader(RuleTable &gridHeader, const Rows &rows, PreparedMessage &message,
                                         ReasonList &reasons, const CurrentSlot &currentSlot);
     static Rows compile(const RuleTable &gridHeader);
-    static std::vector<int> compiledColumns();
 
     static constexpr const char *kMailBoxTag = " - MailBox #";
 

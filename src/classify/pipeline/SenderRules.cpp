@@ -47,11 +47,6 @@ FoldedText textOf(SenderRules::Part part, PreparedMessage &message)
 
 } // namespace
 
-std::vector<int> SenderRules::compiledColumns()
-{
-    return {SenderColumn::What, SenderColumn::Condition, SenderColumn::Matches, SenderColumn::Delete};
-}
-
 std::vector<SenderRules::Row> SenderRules::compile(const RuleTable &table)
 {
     std::vector<Row> rows;

@@ -36,7 +36,6 @@ public:
     static CheckOutcome qmarkThisSender(RuleTable &gridFrom, const Rows &rows, PreparedMessage &message,
                                         ReasonList &reasons);
     static Rows compile(const RuleTable &gridFrom);
-    static std::vector<int> compiledColumns();
 };
 
 } // namespace tarnwell

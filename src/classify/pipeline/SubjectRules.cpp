@@ -8,11 +8,6 @@
 
 namespace tarnwell {
 
-std::vector<int> SubjectRules::compiledColumns()
-{
-    return {SubjectColumn::What, SubjectColumn::Matches, SubjectColumn::Case, SubjectColumn::Delete};
-}
-
 std::vector<SubjectRules::Row> SubjectRules::compile(const RuleTable &table)
 {
     std::vector<Row> rows;

@@ -28,7 +28,6 @@ public:
     static CheckOutcome qMarkThisSubject(RuleTable &gridSubject, const Rows &rows, PreparedMessage &message,
                                          ReasonList &reasons);
     static Rows compile(const RuleTable &gridSubject);
-    static std::vector<int> compiledColumns();
 };
 
 } // namespace tarnwell

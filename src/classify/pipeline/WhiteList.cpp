@@ -31,12 +31,6 @@ constexpr QByteArrayView kEquals = "Equals";
 
 } // namespace
 
-std::vector<int> WhiteList::compiledColumns()
-{
-    return {WhiteListColumn::What, WhiteListColumn::Condition, WhiteListColumn::Matches, WhiteListColumn::Case,
-            WhiteListColumn::ImageNumber};
-}
-
 std::vector<WhiteList::Row> WhiteList::compile(const RuleTable &table)
 {
     std::vector<Row> rows;

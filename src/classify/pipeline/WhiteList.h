@@ -38,7 +38,6 @@ public:
     static std::optional<Mark> qIsInException(RuleTable &gridExcept, const Rows &rows, PreparedMessage &message,
                                               ReasonList &reasons);
     static Rows compile(const RuleTable &gridExcept);
-    static std::vector<int> compiledColumns();
 
 private:
     static bool matches(const Row &row, PreparedMessage &message, ReasonList &reasons);

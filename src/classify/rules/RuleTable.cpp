@@ -1,11 +1,18 @@
 #include "RuleTable.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace tarnwell {
 
 namespace {
 const QByteArray kEmptyCell;
+std::atomic<quint64> lastRevision{0};
+} // namespace
+
+void RuleTable::changed()
+{
+    m_revision = ++lastRevision;
 }
 
 RuleTable::RuleTable(RuleTableKind kind)
@@ -23,8 +30,12 @@ const QByteArray &RuleTable::cell(int row, int column) const
 
 void RuleTable::setCell(int row, int column, const QByteArray &text)
 {
-    if (hasRow(row) && column >= 0 && column < m_columns)
+    if (hasRow(row) && column >= 0 && column < m_columns) {
         m_rows[size_t(row)].cells[column] = text;
+        // Judging raises hit counts all the time; they are never compiled.
+        if (column != hitsColumn(m_kind))
+            changed();
+    }
 }
 
 Mark RuleTable::image(int row) const
@@ -34,8 +45,10 @@ Mark RuleTable::image(int row) const
 
 void RuleTable::setImage(int row, Mark image)
 {
-    if (hasRow(row))
+    if (hasRow(row)) {
         m_rows[size_t(row)].image = image;
+        changed();
+    }
 }
 
 int RuleTable::columnWidth(int column) const
@@ -51,6 +64,7 @@ void RuleTable::setColumnWidth(int column, int width)
 
 void RuleTable::clear()
 {
+    changed();
     m_columns = gridColumnCount(m_kind);
     m_widths = QList<int>(m_columns, kDefaultColumnWidth);
     m_rows.assign(2, emptyRow());
@@ -69,6 +83,7 @@ RuleTable::Row RuleTable::emptyRow() const
 
 void RuleTable::resize(int columns, int rows)
 {
+    changed();
     columns = std::max(columns, 0);
     rows = std::max(rows, 0);
     m_columns = columns;
@@ -80,6 +95,7 @@ void RuleTable::resize(int columns, int rows)
 
 void RuleTable::insertRows(int at, int count)
 {
+    changed();
     at = std::clamp(at, 0, rowCount());
     if (count > 0)
         m_rows.insert(m_rows.begin() + at, size_t(count), emptyRow());
@@ -87,6 +103,7 @@ void RuleTable::insertRows(int at, int count)
 
 void RuleTable::removeRow(int row)
 {
+    changed();
     if (hasRow(row))
         m_rows.erase(m_rows.begin() + row);
 }
@@ -100,6 +117,7 @@ void RuleTable::insertColumns(int at, int count)
         row.cells.insert(at, count, QByteArray());
     m_widths.insert(at, count, kDefaultColumnWidth);
     m_columns += count;
+    changed();
 }
 
 void RuleTable::removeColumnsFrom(int column)

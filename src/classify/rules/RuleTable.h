@@ -57,7 +57,15 @@ public:
     void insertColumns(int at, int count);
     void removeColumnsFrom(int column);
 
-    friend bool operator==(const RuleTable &, const RuleTable &) = default;
+    // Changes whenever anything but a hit count or a column width changes, to a
+    // number no other state of any table has had: a form compiled from the rules
+    // stays good while the revision is the same, copies included.
+    quint64 revision() const { return m_revision; }
+
+    friend bool operator==(const RuleTable &a, const RuleTable &b)
+    {
+        return a.m_kind == b.m_kind && a.m_columns == b.m_columns && a.m_rows == b.m_rows && a.m_widths == b.m_widths;
+    }
 
     static constexpr int kDefaultColumnWidth = 64;
 
@@ -70,12 +78,14 @@ private:
     };
 
     bool hasRow(int row) const { return row >= 0 && row < rowCount(); }
+    void changed();
     Row emptyRow() const;
 
     RuleTableKind m_kind;
     int m_columns = 0;
     std::vector<Row> m_rows;
     QList<int> m_widths;
+    quint64 m_revision = 0;
 };
 
 } // namespace tarnwell

@@ -263,3 +263,55 @@ TEST(RuleTableEdits, FriendImageComesFromColumnSix)
         EXPECT_EQ(whiteList.image(1), c.image);
     }
 }
+
+namespace tarnwell {
+
+namespace {
+
+// The classifier keeps its compiled rules while the revision stays: any change of a
+// rule must move it, a hit count must not, and a copy put back must not be taken
+// for the state it replaced.
+TEST(RuleTableRevisionTest, MovesOnEveryChangeButAHitCount)
+{
+    RuleTable table(RuleTableKind::Subject);
+    quint64 seen = table.revision();
+    const auto moved = [&] {
+        const bool changed = table.revision() != seen;
+        seen = table.revision();
+        return changed;
+    };
+    table.setCell(1, SubjectColumn::Hits, "5");
+    EXPECT_FALSE(moved()) << "hit count";
+    table.setColumnWidth(1, 99);
+    EXPECT_FALSE(moved()) << "column width";
+    table.setCell(1, SubjectColumn::Matches, "free");
+    EXPECT_TRUE(moved()) << "pattern";
+    table.setImage(1, kDeleteMark);
+    EXPECT_TRUE(moved()) << "image";
+    table.insertRows(1);
+    EXPECT_TRUE(moved()) << "insert";
+    table.removeRow(1);
+    EXPECT_TRUE(moved()) << "remove";
+    table.resize(7, 3);
+    EXPECT_TRUE(moved()) << "resize";
+    table.insertColumns(2, 1);
+    EXPECT_TRUE(moved()) << "insert column";
+    table.removeColumnsFrom(6);
+    EXPECT_TRUE(moved()) << "remove columns";
+
+    const RuleTable saved = table;
+    table.setCell(1, SubjectColumn::Matches, "cash");
+    const quint64 edited = table.revision();
+    table = saved;
+    EXPECT_NE(table.revision(), edited) << "the copy put back";
+    EXPECT_EQ(table.revision(), saved.revision());
+    table.clear();
+    EXPECT_TRUE(moved()) << "clear";
+
+    RuleTable other(RuleTableKind::Subject);
+    EXPECT_EQ(other, RuleTable(RuleTableKind::Subject)) << "equal tables compare equal whatever their revisions";
+}
+
+} // namespace
+
+} // namespace tarnwell
