@@ -1,9 +1,9 @@
 // Header lines from arbitrary bytes through the field lookup, the encoded-word
 // decoder, the address split and the date reader.
-#include "mail/headers/AddressSplit.h"
-#include "mail/headers/EncodedWords.h"
-#include "mail/headers/HeaderField.h"
-#include "mail/headers/MailDate.h"
+#include "message/AddressSplit.h"
+#include "message/EncodedWords.h"
+#include "message/HeaderField.h"
+#include "message/MailDate.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "LogFileName.h"
 
-#include "classify/text/BlankText.h"
+#include "base/BlankText.h"
 #include "platform/Clock.h"
 #include "platform/RegionalFormats.h"
 #include "platform/UserPrompter.h"

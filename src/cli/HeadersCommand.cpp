@@ -5,9 +5,9 @@
 
 #include "accounts/MailboxList.h"
 #include "accounts/MailboxStore.h"
-#include "mail/headers/AddressSplit.h"
-#include "mail/headers/HeaderField.h"
-#include "mail/headers/MailDate.h"
+#include "message/AddressSplit.h"
+#include "message/HeaderField.h"
+#include "message/MailDate.h"
 #include "platform/DataFolder.h"
 #include "platform/RegionalFormats.h"
 #include "platform/pop3/CertificatePins.h"

@@ -5,7 +5,7 @@
 #include "CheckOptions.h"
 #include "CheckRunWindow.h"
 #include "MailboxPicker.h"
-#include "MessageJudge.h"
+#include "classify/pipeline/MessageJudge.h"
 #include "MessageListModel.h"
 #include "MessageRowBuilder.h"
 #include "ProgressDisplay.h"
@@ -15,7 +15,7 @@
 
 #include "accounts/MailboxList.h"
 #include "accounts/MailboxStore.h"
-#include "classify/text/BlankText.h"
+#include "base/BlankText.h"
 #include "platform/UserPrompter.h"
 #include "platform/pop3/Pop3Client.h"
 

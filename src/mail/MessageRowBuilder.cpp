@@ -1,8 +1,8 @@
 #include "MessageRowBuilder.h"
 
-#include "mail/headers/AddressSplit.h"
-#include "mail/headers/HeaderField.h"
-#include "mail/headers/MailDate.h"
+#include "message/AddressSplit.h"
+#include "message/HeaderField.h"
+#include "message/MailDate.h"
 #include "platform/pop3/HeaderEntry.h"
 
 namespace tarnwell {

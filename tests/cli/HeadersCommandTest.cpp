@@ -1,6 +1,6 @@
 #include "accounts/MailboxList.h"
 #include "accounts/MailboxStore.h"
-#include "mail/headers/MailDate.h"
+#include "message/MailDate.h"
 #include "platform/RegionalFormats.h"
 
 #include "support/CliRunner.h"

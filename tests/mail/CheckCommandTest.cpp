@@ -10,7 +10,7 @@
 #include "classify/rules/RuleColumns.h"
 #include "classify/rules/RuleTableEdits.h"
 #include "classify/rules/SpamSettingsFiles.h"
-#include "mail/headers/MailDate.h"
+#include "message/MailDate.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
 

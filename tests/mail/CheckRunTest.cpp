@@ -4,7 +4,7 @@
 #include "support/pop3/TestMessages.h"
 
 #include "accounts/SettingsCipher.h"
-#include "mail/headers/MailDate.h"
+#include "message/MailDate.h"
 
 #include <gmock/gmock.h>
 

@@ -1,6 +1,6 @@
 #include "mail/MessageRowBuilder.h"
 
-#include "mail/headers/MailDate.h"
+#include "message/MailDate.h"
 #include "platform/RegionalFormats.h"
 #include "platform/pop3/HeaderEntry.h"
 

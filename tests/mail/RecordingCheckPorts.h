@@ -4,7 +4,7 @@
 #include "mail/CheckRunPorts.h"
 #include "mail/CheckRunWindow.h"
 #include "mail/MailboxPicker.h"
-#include "mail/MessageJudge.h"
+#include "classify/pipeline/MessageJudge.h"
 #include "mail/ProgressDisplay.h"
 #include "mail/RuleTablesSaver.h"
 #include "mail/TrayMenu.h"

@@ -1,6 +1,6 @@
 #include "StateImages.h"
 
-#include "classify/rules/Mark.h"
+#include "base/Mark.h"
 
 namespace tarnwell {
 

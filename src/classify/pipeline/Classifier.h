@@ -9,8 +9,8 @@
 #include "SubjectRules.h"
 #include "WhiteList.h"
 
-#include "classify/rules/Mark.h"
-#include "mail/MessageJudge.h"
+#include "base/Mark.h"
+#include "classify/pipeline/MessageJudge.h"
 
 #include <deque>
 #include <memory>

@@ -8,8 +8,8 @@
 #include "classify/rules/SpamOptions.h"
 #include "classify/text/AsciiCase.h"
 #include "classify/text/SenderAddress.h"
-#include "mail/headers/AddressSplit.h"
-#include "mail/headers/HeaderField.h"
+#include "message/AddressSplit.h"
+#include "message/HeaderField.h"
 #include "platform/dns/MxResolver.h"
 
 namespace tarnwell {

@@ -5,7 +5,7 @@
 
 #include "classify/rules/RuleColumns.h"
 #include "classify/rules/RuleTable.h"
-#include "classify/text/BlankText.h"
+#include "base/BlankText.h"
 #include "classify/text/TextConditions.h"
 
 namespace tarnwell {

@@ -2,7 +2,7 @@
 
 #include "MessageInput.h"
 
-#include "classify/rules/Mark.h"
+#include "base/Mark.h"
 
 namespace tarnwell {
 

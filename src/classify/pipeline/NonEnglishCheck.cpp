@@ -4,7 +4,7 @@
 #include "ReasonList.h"
 
 #include "classify/rules/SpamOptions.h"
-#include "mail/headers/AddressSplit.h"
+#include "message/AddressSplit.h"
 
 #include <algorithm>
 

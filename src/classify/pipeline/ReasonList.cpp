@@ -1,6 +1,6 @@
 #include "ReasonList.h"
 
-#include "classify/text/BlankText.h"
+#include "base/BlankText.h"
 
 namespace tarnwell {
 

@@ -1,7 +1,7 @@
 #include "RuleScan.h"
 
 #include "classify/rules/RuleTable.h"
-#include "classify/text/BlankText.h"
+#include "base/BlankText.h"
 
 namespace tarnwell {
 

@@ -4,7 +4,7 @@
 #include "FindBytes.h"
 
 #include "classify/text/AsciiCase.h"
-#include "classify/text/BlankText.h"
+#include "base/BlankText.h"
 #include "classify/text/TextConditions.h"
 #include "classify/text/WordDelimiters.h"
 

@@ -7,7 +7,7 @@
 #include "classify/rules/RuleTable.h"
 #include "classify/rules/RuleTableEdits.h"
 #include "classify/text/AsciiCase.h"
-#include "classify/text/BlankText.h"
+#include "base/BlankText.h"
 
 namespace tarnwell {
 

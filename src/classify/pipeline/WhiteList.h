@@ -2,7 +2,7 @@
 
 #include "TextTest.h"
 
-#include "classify/rules/Mark.h"
+#include "base/Mark.h"
 
 #include <QByteArray>
 

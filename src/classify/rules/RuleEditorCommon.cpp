@@ -2,7 +2,7 @@
 
 #include "RuleTableEdits.h"
 
-#include "classify/text/BlankText.h"
+#include "base/BlankText.h"
 #include "platform/ByteText.h"
 
 namespace tarnwell {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Mark.h"
+#include "base/Mark.h"
 #include "RuleTables.h"
 
 #include <QByteArray>

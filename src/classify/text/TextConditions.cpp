@@ -1,7 +1,7 @@
 #include "TextConditions.h"
 
 #include "AsciiCase.h"
-#include "BlankText.h"
+#include "base/BlankText.h"
 #include "Digits.h"
 #include "WordDelimiters.h"
 

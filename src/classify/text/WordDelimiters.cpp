@@ -1,7 +1,7 @@
 #include "WordDelimiters.h"
 
 #include "AsciiCase.h"
-#include "BlankText.h"
+#include "base/BlankText.h"
 
 #include <algorithm>
 #include <array>

@@ -2,8 +2,8 @@
 
 #include "MarkCommandsWindow.h"
 
-#include "classify/rules/Mark.h"
-#include "mail/MessageJudge.h"
+#include "base/Mark.h"
+#include "classify/pipeline/MessageJudge.h"
 #include "mail/MessageListModel.h"
 #include "platform/UserPrompter.h"
 

@@ -4,7 +4,7 @@
 #include "support/pop3/ScriptedPop3Server.h"
 #include "support/pop3/TestMessages.h"
 
-#include "mail/headers/MailDate.h"
+#include "message/MailDate.h"
 #include "mail/widgets/TfrmRetrieving.h"
 #include "mail/widgets/TfrmWhichMailbox.h"
 

@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 
 #include "app/widgets/MessageListMenu.h"
-#include "classify/rules/Mark.h"
+#include "base/Mark.h"
 #include "classify/rules/RuleColumns.h"
 #include "mail/MessageListModel.h"
 #include "mail/marks/MarkCommands.h"

@@ -1,5 +1,5 @@
 #include "classify/text/AsciiCase.h"
-#include "classify/text/BlankText.h"
+#include "base/BlankText.h"
 #include "classify/text/Digits.h"
 
 #include "support/PrintTo.h"

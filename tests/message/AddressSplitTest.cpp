@@ -1,4 +1,4 @@
-#include "mail/headers/AddressSplit.h"
+#include "message/AddressSplit.h"
 
 #include "support/PrintTo.h"
 #include "support/TempHome.h"

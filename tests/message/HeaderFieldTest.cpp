@@ -1,5 +1,5 @@
-#include "mail/headers/EncodedWords.h"
-#include "mail/headers/HeaderField.h"
+#include "message/EncodedWords.h"
+#include "message/HeaderField.h"
 
 #include "support/PrintTo.h"
 #include "support/TempHome.h"

@@ -1,4 +1,4 @@
-#include "mail/headers/MailDate.h"
+#include "message/MailDate.h"
 
 #include "platform/RegionalFormats.h"
 

@@ -1,6 +1,6 @@
 #include "AddressSplit.h"
 
-#include "mail/headers/TextCut.h"
+#include "message/TextCut.h"
 
 namespace tarnwell {
 

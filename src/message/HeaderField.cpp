@@ -1,7 +1,7 @@
 #include "HeaderField.h"
 
-#include "mail/headers/EncodedWords.h"
-#include "mail/headers/TextCut.h"
+#include "message/EncodedWords.h"
+#include "message/TextCut.h"
 
 namespace tarnwell {
 
