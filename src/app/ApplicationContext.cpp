@@ -27,7 +27,7 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
       m_log({[this] { return m_general.logFile; }, m_clock, m_formats, prompter}),
       m_checkLog(m_log),
       m_rows(m_formats),
-      m_checkRun(CheckRun::Parts{m_client, m_list, m_mailboxes, m_mailboxStore, m_state, m_checkOptions, m_checkTick,
+      m_checkRun(CheckRun::Parts{m_client, m_list, m_mailboxes, m_mailboxStore, m_automatic, m_checkOptions,
                                  m_prompter, m_rows}),
       m_source(m_list, m_client.headers()),
       m_messageChecks(m_spamOptions),
@@ -50,13 +50,13 @@ void ApplicationContext::FormCreate()
     // Relative names then resolve in the data folder; when that fails they don't.
     QDir::setCurrent(m_folder.path());
 
-    m_state.sysTrayMode = m_settings.flag(kGeneral, QStringLiteral("SysTray"), false);
+    m_sysTrayAtStart = m_settings.flag(kGeneral, QStringLiteral("SysTray"), false);
     m_automaticAtStart = m_settings.flag(kGeneral, QStringLiteral("Automatic"), false);
-    m_state.minutesToNextCheck = m_settings.integer(kGeneral, QStringLiteral("Minutes"), 10);
-    m_state.currentMailbox = m_settings.integer(kServer, QStringLiteral("Which"), 1);
+    // The window's captions switch automatic checking on.
+    m_automatic.setEnabled(false, m_settings.integer(kGeneral, QStringLiteral("Minutes"), 10));
+    m_checkRun.setCurrentMailbox(m_settings.integer(kServer, QStringLiteral("Which"), 1));
     m_dialUpAtStart = m_settings.integer(kGeneral, QStringLiteral("RAS"), 0);
 
-    m_checkTick.setInterval(kCheckTickMs);
     m_splashTick.setInterval(kSplashTickMs);
 
     setDialUpEntry(m_dialUpAtStart);
@@ -65,8 +65,7 @@ void ApplicationContext::FormCreate()
     if (m_dialUpAtStart > 0 && m_dialUpAtStart <= entries.size())
         m_dialUp.setEntry(entries.at(m_dialUpAtStart - 1));
 
-    m_state.unattendedCheck = false;
-    m_state.checkInProgress = false;
+    m_automatic.setUnattendedCheck(false);
 
     m_ruleOptionsFile = m_folder.file(QStringLiteral("tarnwell.ini"));
 
@@ -76,7 +75,7 @@ void ApplicationContext::FormCreate()
             window->showStatus(text);
     });
     m_classifier.setOptionalChecks(m_messageChecks.optionalChecks());
-    m_checkRun.GetRemotePOPSettings(m_state.currentMailbox);
+    m_checkRun.GetRemotePOPSettings(m_checkRun.currentMailbox());
     MessageFiles::CleanUpEMLFiles(m_client.messageDirectory());
 }
 

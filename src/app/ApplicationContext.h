@@ -12,11 +12,11 @@
 #include "classify/rules/RuleFiles.h"
 #include "classify/rules/RuleTables.h"
 #include "classify/rules/SpamOptions.h"
+#include "mail/AutomaticChecking.h"
 #include "mail/CheckRun.h"
 #include "mail/MessageListModel.h"
 #include "mail/MessageRowBuilder.h"
 #include "mail/RuleTablesSaver.h"
-#include "mail/SessionState.h"
 #include "mail/marks/MessageListSource.h"
 #include "platform/Clock.h"
 #include "platform/RegionalFormats.h"
@@ -45,7 +45,6 @@ class UserPrompter;
 class ApplicationContext final : public RuleTablesSaver
 {
 public:
-    static constexpr int kCheckTickMs = 60000;
     static constexpr int kSplashTickMs = 1500;
     static constexpr quint16 kPop3Port = 110;
     static constexpr int kTimeOutSeconds = 2400;
@@ -70,13 +69,12 @@ public:
     MailboxStore &mailboxStore() { return m_mailboxStore; }
     Pop3Client &client() { return m_client; }
     MessageListModel &list() { return m_list; }
-    SessionState &state() { return m_state; }
     // The working copy of the general options, read at start.
     GeneralOptions &generalOptions() { return m_general; }
     const Clock &clock() const { return m_clock; }
     ActivityLog &activityLog() { return m_log; }
     CheckActivityLog &checkLog() { return m_checkLog; }
-    QTimer &checkTick() { return m_checkTick; }
+    AutomaticChecking &automaticChecking() { return m_automatic; }
     QTimer &splashTick() { return m_splashTick; }
     CheckRun &checkRun() { return m_checkRun; }
     KnownList &knownList() { return m_knownList; }
@@ -118,6 +116,7 @@ public:
 
     // Read at start.
     bool automaticAtStart() const { return m_automaticAtStart; }
+    bool sysTrayAtStart() const { return m_sysTrayAtStart; }
     int dialUpAtStart() const { return m_dialUpAtStart; }
     const QString &ruleOptionsFile() const { return m_ruleOptionsFile; }
 
@@ -135,13 +134,12 @@ private:
     CertificatePins m_pins;   // certificates the user trusted; outlive the client too
     Pop3Client m_client;
     MessageListModel m_list;
-    SessionState m_state;
     GeneralOptions m_general;
     GeneralCheckOptions m_checkOptions;
     SystemClock m_clock;
     ActivityLog m_log;
     ActivityCheckLog m_checkLog;
-    QTimer m_checkTick;
+    AutomaticChecking m_automatic;
     QTimer m_splashTick;
     MessageRowBuilder m_rows;
     CheckRun m_checkRun;
@@ -156,6 +154,7 @@ private:
     std::function<void(const QString &)> m_ruleFilesNotice;
 
     bool m_automaticAtStart = false;
+    bool m_sysTrayAtStart = false;
     int m_dialUpAtStart = 0;
     QString m_ruleOptionsFile;
 };

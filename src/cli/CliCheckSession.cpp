@@ -21,8 +21,8 @@ CheckRun::Outcome CliCheckSession::check(std::optional<int> mailbox, RuleFiles r
     m_app.checkRun().attach(ports);
 
     // Nobody is there to answer: the run is unattended.
-    m_app.state().unattendedCheck = true;
-    m_app.state().currentMailbox = mailbox.value_or(m_app.mailboxes().which());
+    m_app.automaticChecking().setUnattendedCheck(true);
+    m_app.checkRun().setCurrentMailbox(mailbox.value_or(m_app.mailboxes().which()));
     return m_app.checkRun().btListClick(CheckRun::MailboxChoice::KeepCurrent);
 }
 

@@ -1,25 +1,26 @@
 #include "CheckRun.h"
 
+#include "AutomaticChecking.h"
 #include "CheckActivityLog.h"
 #include "CheckFailureMessage.h"
 #include "CheckOptions.h"
 #include "CheckRunWindow.h"
 #include "MailboxPicker.h"
-#include "classify/pipeline/MessageJudge.h"
 #include "MessageListModel.h"
 #include "MessageRowBuilder.h"
 #include "ProgressDisplay.h"
 #include "RuleTablesSaver.h"
-#include "SessionState.h"
 #include "TrayMenu.h"
 
 #include "accounts/MailboxList.h"
 #include "accounts/MailboxStore.h"
 #include "base/BlankText.h"
+#include "classify/pipeline/MessageJudge.h"
 #include "platform/UserPrompter.h"
 #include "platform/pop3/Pop3Client.h"
 
-#include <QTimer>
+
+#include <optional>
 
 namespace tarnwell {
 
@@ -64,7 +65,7 @@ void CheckRun::attach(const CheckRunPorts &ports)
 
 bool CheckRun::isInteractive() const
 {
-    return (m_ports.window && m_ports.window->isShown()) || !m_parts.state.unattendedCheck;
+    return (m_ports.window && m_ports.window->isShown()) || !m_parts.automatic.isUnattendedCheck();
 }
 
 CheckRun::Outcome CheckRun::btListClick(MailboxChoice choice)
@@ -88,14 +89,13 @@ CheckRun::Outcome CheckRun::DoListClick(MailboxChoice choice)
 {
     Pop3Client &client = m_parts.client;
     MessageListModel &list = m_parts.list;
-    SessionState &state = m_parts.state;
 
     if (m_parts.mailboxes.HowManyMailboxesChecked() == 0)
         return refuse(QString::fromLatin1(kNoMailboxEnabled));
 
-    if (!MailboxList::isSlot(state.currentMailbox))
-        state.currentMailbox = 1;
-    GetRemotePOPSettings(state.currentMailbox);
+    if (!MailboxList::isSlot(m_currentMailbox))
+        m_currentMailbox = 1;
+    GetRemotePOPSettings(m_currentMailbox);
 
     if (isBlank(client.userName()))
         return refuse(QString::fromLatin1(kNoUserName));
@@ -107,8 +107,8 @@ CheckRun::Outcome CheckRun::DoListClick(MailboxChoice choice)
 
     client.setKeepConnected(m_parts.mailboxes.OnlyOneMailbox());
 
-    const bool tickWasActive = m_parts.checkTick.isActive();
-    m_parts.checkTick.stop();
+    // No automatic check starts in the middle of this one.
+    const AutomaticChecking::Pause pause = m_parts.automatic.pause();
 
     list.clear();
     goBusy();
@@ -124,7 +124,7 @@ CheckRun::Outcome CheckRun::DoListClick(MailboxChoice choice)
             message = failed();
     }
 
-    returnToIdle(tickWasActive);
+    returnToIdle();
 
     if (m_ports.log)
         m_ports.log->writeCheckLine(list.count(), client.userName(), client.server());
@@ -141,28 +141,28 @@ CheckRun::Outcome CheckRun::DoListClick(MailboxChoice choice)
     return {Outcome::Result::Listed, {}};
 }
 
-// The timer's own checks never ask: they have set currentMailbox themselves and
+// The timer's own checks never ask: they have set the current mailbox themselves and
 // run with the countdown at zero.
 bool CheckRun::chooseMailbox()
 {
-    SessionState &state = m_parts.state;
-    const bool ask = !m_parts.options.automaticChecking() || (state.minutesToNextCheck > 0 && isInteractive());
+    const bool ask =
+        !m_parts.options.automaticChecking() || (m_parts.automatic.minutesToNextCheck() > 0 && isInteractive());
     if (!ask)
         return true;
 
     const MailboxList &mailboxes = m_parts.mailboxes;
     if (mailboxes.HowManyMailboxesChecked() == 1) {
-        state.currentMailbox = mailboxes.FirstMailboxChecked();
+        m_currentMailbox = mailboxes.FirstMailboxChecked();
     } else {
         if (!m_ports.picker)
             return false;
-        const std::optional<int> picked = m_ports.picker->pickMailbox(mailboxes, state.currentMailbox);
+        const std::optional<int> picked = m_ports.picker->pickMailbox(mailboxes, m_currentMailbox);
         if (!picked || !MailboxList::isSlot(*picked))
             return false;
-        state.currentMailbox = *picked;
+        m_currentMailbox = *picked;
     }
-    m_parts.mailboxes.selectSlot(state.currentMailbox); // synchronizeIwhich
-    GetRemotePOPSettings(state.currentMailbox);
+    m_parts.mailboxes.selectSlot(m_currentMailbox); // synchronizeIwhich
+    GetRemotePOPSettings(m_currentMailbox);
     return true;
 }
 
@@ -177,17 +177,17 @@ void CheckRun::goBusy()
         if (isInteractive())
             m_ports.progress->showFor(m_parts.client.server(), m_parts.client.userName());
     }
-    m_parts.state.checkInProgress = true;
+    m_busy = true;
     if (m_ports.tray)
         m_ports.tray->setMenuEnabled(false);
 }
 
 // Step by step the same whether the listing worked, failed or was cancelled.
-void CheckRun::returnToIdle(bool tickWasActive)
+void CheckRun::returnToIdle()
 {
     if (m_ports.tray)
         m_ports.tray->setMenuEnabled(true);
-    m_parts.state.checkInProgress = false;
+    m_busy = false;
     m_parts.list.flush();
     if (m_ports.progress)
         m_ports.progress->hideDisplay();
@@ -196,8 +196,6 @@ void CheckRun::returnToIdle(bool tickWasActive)
     if (m_ports.tray)
         m_ports.tray->setExitCaption(QStringLiteral("Exit"));
     m_ports.window->updateCheckPicture();
-    if (tickWasActive)
-        m_parts.checkTick.start();
 }
 
 QString CheckRun::failed()
@@ -209,7 +207,7 @@ QString CheckRun::failed()
         client.Disconnect();
     if (interactive) {
         m_ports.window->enableAllButtons();
-        m_parts.state.checkInProgress = false;
+        m_busy = false;
         if (m_ports.progress)
             m_ports.progress->hideDisplay();
         m_parts.prompter.error(message);
@@ -220,7 +218,7 @@ QString CheckRun::failed()
 void CheckRun::headerArrived(int index)
 {
     // A cancel has emptied the list; nothing more belongs in it.
-    if (!m_listing || !m_parts.state.checkInProgress)
+    if (!m_listing || !m_busy)
         return;
     const Pop3Client &client = m_parts.client;
     if (index < 0 || index >= client.headers().size())
@@ -268,9 +266,9 @@ void CheckRun::endQuietly()
 void CheckRun::cancelOperation()
 {
     m_parts.client.Cancel();
-    if (m_parts.state.checkInProgress)
+    if (m_busy)
         m_parts.list.clear();
-    m_parts.state.checkInProgress = false;
+    m_busy = false;
     if (m_ports.window)
         m_ports.window->enableAllButtons();
     if (m_ports.progress)

@@ -8,10 +8,9 @@
 
 #include <functional>
 
-class QTimer;
-
 namespace tarnwell {
 
+class AutomaticChecking;
 class CheckOptions;
 class MailboxList;
 class MailboxStore;
@@ -19,7 +18,6 @@ class MessageListModel;
 class MessageRowBuilder;
 class Pop3Client;
 class UserPrompter;
-struct SessionState;
 
 // One check of one mailbox: the preconditions, the choice of mailbox, the busy
 // state, the listing with a row per arriving header, the failure message, and the
@@ -35,15 +33,14 @@ public:
         MessageListModel &list;
         MailboxList &mailboxes;
         const MailboxStore &mailboxStore;
-        SessionState &state;
+        AutomaticChecking &automatic;
         const CheckOptions &options;
-        QTimer &checkTick;
         UserPrompter &prompter;
         const MessageRowBuilder &rows;
     };
 
     // AsConfigured asks the user when several mailboxes are enabled, as the
-    // Check e-mail command does; KeepCurrent checks currentMailbox as it is set
+    // Check e-mail command does; KeepCurrent checks the current mailbox as it is set
     // (tarnwell-cli's --mailbox).
     enum class MailboxChoice { AsConfigured, KeepCurrent };
 
@@ -77,6 +74,12 @@ public:
     // btListClick: ignored while a previous one is still running.
     Outcome btListClick(MailboxChoice choice = MailboxChoice::AsConfigured);
     bool isRunning() const { return m_running; }
+    // From going busy until back to idle; a cancel ends it at once.
+    bool isBusy() const { return m_busy; }
+
+    // The slot loaded in the POP3 client; the list belongs to it.
+    int currentMailbox() const { return m_currentMailbox; }
+    void setCurrentMailbox(int slot) { m_currentMailbox = slot; }
 
     // The window is visible or no timer-driven check runs: only then are dialogs
     // and message boxes shown.
@@ -100,7 +103,7 @@ private:
     Outcome refuse(const QString &text);
     bool chooseMailbox();
     void goBusy();
-    void returnToIdle(bool tickWasActive);
+    void returnToIdle();
     QString failed();
     void headerArrived(int index);
     void listingDone();
@@ -109,7 +112,9 @@ private:
     CheckRunPorts m_ports;
     Pop3EventReporter m_reporter;
     std::function<void()> m_beforePasswordWarning;
+    int m_currentMailbox = 1;
     bool m_running = false;
+    bool m_busy = false;
     bool m_listing = false;
     bool m_quiet = false;
 };

@@ -38,16 +38,16 @@ TEST_F(ApplicationContextTest, FormCreateReadsTheStartSettings)
     ApplicationContext context(folder, *store, prompter);
     context.FormCreate();
 
-    EXPECT_TRUE(context.state().sysTrayMode);
+    EXPECT_TRUE(context.sysTrayAtStart());
     EXPECT_TRUE(context.automaticAtStart());
-    EXPECT_EQ(context.state().minutesToNextCheck, 25);
-    EXPECT_EQ(context.state().currentMailbox, 7);
+    EXPECT_EQ(context.automaticChecking().minutesToNextCheck(), 25);
+    EXPECT_EQ(context.checkRun().currentMailbox(), 7);
     EXPECT_EQ(context.dialUpAtStart(), 2);
-    EXPECT_FALSE(context.state().checkInProgress);
-    EXPECT_FALSE(context.state().unattendedCheck);
-    EXPECT_EQ(context.checkTick().interval(), 60000);
+    EXPECT_FALSE(context.checkRun().isBusy());
+    EXPECT_FALSE(context.automaticChecking().isUnattendedCheck());
+    EXPECT_EQ(context.automaticChecking().tickInterval(), 60000);
     EXPECT_EQ(context.splashTick().interval(), 1500);
-    EXPECT_FALSE(context.checkTick().isActive()) << "the window's captions start it";
+    EXPECT_FALSE(context.automaticChecking().isTicking()) << "the window's captions start it";
 }
 
 TEST_F(ApplicationContextTest, AnEmptyStoreGivesTheDefaults)
@@ -55,10 +55,10 @@ TEST_F(ApplicationContextTest, AnEmptyStoreGivesTheDefaults)
     ApplicationContext context(folder, *store, prompter);
     context.FormCreate();
 
-    EXPECT_FALSE(context.state().sysTrayMode);
+    EXPECT_FALSE(context.sysTrayAtStart());
     EXPECT_FALSE(context.automaticAtStart());
-    EXPECT_EQ(context.state().minutesToNextCheck, 10);
-    EXPECT_EQ(context.state().currentMailbox, 1);
+    EXPECT_EQ(context.automaticChecking().minutesToNextCheck(), 10);
+    EXPECT_EQ(context.checkRun().currentMailbox(), 1);
     EXPECT_EQ(context.dialUpAtStart(), 0);
     EXPECT_THAT(prompter.texts(), ::testing::IsEmpty());
 }

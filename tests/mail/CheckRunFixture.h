@@ -9,16 +9,14 @@
 
 #include "accounts/MailboxList.h"
 #include "accounts/MailboxStore.h"
+#include "mail/AutomaticChecking.h"
 #include "mail/CheckOptions.h"
 #include "mail/CheckRun.h"
 #include "mail/MessageListModel.h"
 #include "mail/MessageRowBuilder.h"
-#include "mail/SessionState.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
 #include "platform/pop3/Pop3Client.h"
-
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -59,11 +57,10 @@ protected:
     MailboxStore mailboxStore{*store, prompter};
     Pop3Client client;
     MessageListModel list;
-    SessionState state;
+    AutomaticChecking automatic;
     TestCheckOptions options;
-    QTimer tick;
     MessageRowBuilder rows{formats};
-    CheckRun run{CheckRun::Parts{client, list, mailboxes, mailboxStore, state, options, tick, prompter, rows}};
+    CheckRun run{CheckRun::Parts{client, list, mailboxes, mailboxStore, automatic, options, prompter, rows}};
     RecordingCheckPorts ports;
 };
 

@@ -6,8 +6,11 @@
 #include "accounts/SettingsCipher.h"
 #include "message/MailDate.h"
 
+#include <QTimer>
+
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <ostream>
 
 namespace tarnwell::test {
@@ -82,7 +85,7 @@ TEST_F(CheckRunTest, OneEnabledMailboxIsListedRowByRowInServerOrder)
     EXPECT_LT(indexOf(calls, logLine), indexOf(calls, QStringLiteral("status Message Total: 3 Number Marked: 1")));
     EXPECT_EQ(calls.last(), QStringLiteral("saveRuleTables"));
     EXPECT_EQ(calls.count(logLine), 1);
-    EXPECT_FALSE(state.checkInProgress);
+    EXPECT_FALSE(run.isBusy());
     EXPECT_EQ(mailboxes.selectedSlot(), 1);
 }
 
@@ -146,7 +149,7 @@ TEST_P(CheckRunPreconditionTest, UnattendedRefusalShowsNothing)
 {
     storeSlotOne();
     ports.shown = false;
-    state.unattendedCheck = true;
+    automatic.setUnattendedCheck(true);
 
     const CheckRun::Outcome outcome = run.btListClick();
 
@@ -170,7 +173,7 @@ TEST_F(CheckRunTest, SeveralEnabledMailboxesAskAndCancelLeavesTheListAsItWas)
 {
     mailboxWith(1, testMessages(1));
     mailboxWith(2, testMessages(2));
-    state.currentMailbox = 2;
+    run.setCurrentMailbox(2);
     list.append(MessageRow{"kept", {}, {}, 1, {}, kNoMark});
 
     const CheckRun::Outcome outcome = run.btListClick();
@@ -192,7 +195,7 @@ TEST_F(CheckRunTest, ThePickedMailboxIsLoadedAndChecked)
     const CheckRun::Outcome outcome = run.btListClick();
 
     ASSERT_EQ(outcome.result, Result::Listed) << outcome.message.toStdString();
-    EXPECT_EQ(state.currentMailbox, 10);
+    EXPECT_EQ(run.currentMailbox(), 10);
     EXPECT_EQ(mailboxes.selectedSlot(), 10) << "the preferred row follows the choice";
     EXPECT_EQ(client.userName(), tenth.userName);
     EXPECT_EQ(list.count(), 3);
@@ -224,10 +227,10 @@ TEST_P(CheckRunChoiceTest, AsksOnlyForManualOrInteractiveChecks)
     mailboxWith(1, testMessages(1));
     const Pop3Account second = mailboxWith(2, testMessages(2));
     options.automatic = c.automatic;
-    state.minutesToNextCheck = c.minutesToNextCheck;
+    automatic.setEnabled(c.automatic, c.minutesToNextCheck);
     ports.shown = c.shown;
-    state.unattendedCheck = c.unattended;
-    state.currentMailbox = 2;
+    automatic.setUnattendedCheck(c.unattended);
+    run.setCurrentMailbox(2);
     ports.pickerAnswers = {2};
 
     const CheckRun::Outcome outcome = run.btListClick();
@@ -253,13 +256,13 @@ TEST_F(CheckRunTest, OneEnabledAmongSeveralFilledIsTakenWithoutAsking)
 {
     storeMailbox(*store, 1, dovecot().plainServer(), QStringLiteral("unused"), QStringLiteral("pw"), false);
     const Pop3Account third = mailboxWith(3, testMessages(2));
-    state.currentMailbox = 1;
+    run.setCurrentMailbox(1);
 
     const CheckRun::Outcome outcome = run.btListClick();
 
     ASSERT_EQ(outcome.result, Result::Listed) << outcome.message.toStdString();
     EXPECT_THAT(ports.pickerPreselections, IsEmpty());
-    EXPECT_EQ(state.currentMailbox, 3);
+    EXPECT_EQ(run.currentMailbox(), 3);
     EXPECT_EQ(client.userName(), third.userName);
 }
 
@@ -305,7 +308,7 @@ TEST_F(CheckRunTest, AnUnresolvableHostGivesThePopServerMessageAndAnErrorLine)
     EXPECT_EQ(ports.callsStartingWith(QStringLiteral("exit ")).last(), QStringLiteral("exit normal"));
     EXPECT_EQ(ports.callsStartingWith(QStringLiteral("tray ")).last(), QStringLiteral("tray exit Exit"));
     EXPECT_EQ(ports.callsStartingWith(QStringLiteral("progress ")).last(), QStringLiteral("progress hide"));
-    EXPECT_FALSE(state.checkInProgress);
+    EXPECT_FALSE(run.isBusy());
 }
 
 TEST_F(CheckRunTest, AnUnattendedFailureShowsNoMessage)
@@ -313,9 +316,9 @@ TEST_F(CheckRunTest, AnUnattendedFailureShowsNoMessage)
     storeMailbox(*store, 1, QStringLiteral("no.such.host.invalid"), QStringLiteral("joe"), QStringLiteral("pw"));
     reread();
     ports.shown = false;
-    state.unattendedCheck = true;
+    automatic.setUnattendedCheck(true);
     options.automatic = true;
-    state.minutesToNextCheck = 0;
+    automatic.setEnabled(true, 0);
 
     const CheckRun::Outcome outcome = run.btListClick();
 
@@ -463,20 +466,46 @@ TEST_F(CheckRunTest, ASecondStartDuringACheckIsIgnored)
 TEST_F(CheckRunTest, TheCheckTickPausesAndComesBackAsItWas)
 {
     mailboxWith(1, testMessages(1));
-    for (const bool wasActive : {true, false}) {
-        tick.setInterval(60000);
-        if (wasActive)
-            tick.start();
-        else
-            tick.stop();
-        bool activeDuring = true;
-        ports.onJudge = [&](int) { activeDuring = tick.isActive(); };
+    for (const bool enabled : {true, false}) {
+        automatic.setEnabled(enabled, 10);
+        bool tickingDuring = true;
+        ports.onJudge = [&](int) { tickingDuring = automatic.isTicking(); };
 
         ASSERT_EQ(run.btListClick().result, Result::Listed);
 
-        EXPECT_FALSE(activeDuring);
-        EXPECT_EQ(tick.isActive(), wasActive);
+        EXPECT_FALSE(tickingDuring);
+        EXPECT_EQ(automatic.isTicking(), enabled);
     }
+}
+
+TEST_F(CheckRunTest, ADialogOpenedDuringTheCheckKeepsTheTickStoppedUntilItCloses)
+{
+    mailboxWith(1, testMessages(2));
+    automatic.setEnabled(true, 10);
+    std::optional<AutomaticChecking::Pause> dialog;
+    bool tickingAfterTheDialogClosed = true;
+    ports.onJudge = [&](int index) {
+        if (index == 0)
+            dialog.emplace(automatic.pause()); // a modal dialog opens while rows arrive
+        if (index == 1) {
+            dialog.reset(); // and closes before the listing ends
+            tickingAfterTheDialogClosed = automatic.isTicking();
+        }
+    };
+
+    ASSERT_EQ(run.btListClick().result, Result::Listed);
+    EXPECT_FALSE(tickingAfterTheDialogClosed) << "the check still holds its pause";
+    EXPECT_TRUE(automatic.isTicking());
+
+    // The other way round: the check ends while the dialog is still open.
+    ports.onJudge = [&](int index) {
+        if (index == 0)
+            dialog.emplace(automatic.pause());
+    };
+    ASSERT_EQ(run.btListClick().result, Result::Listed);
+    EXPECT_FALSE(automatic.isTicking()) << "the dialog still holds its pause";
+    dialog.reset();
+    EXPECT_TRUE(automatic.isTicking());
 }
 
 TEST_F(CheckRunTest, CancelOutsideACheckLeavesTheListAlone)

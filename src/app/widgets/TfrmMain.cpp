@@ -129,7 +129,7 @@ void TfrmMain::FormCreate()
         m_context.splashTick().start();
     }
 
-    UpdateAutomaticCaptions(m_context.automaticAtStart(), m_context.state().minutesToNextCheck);
+    UpdateAutomaticCaptions(m_context.automaticAtStart(), m_context.automaticChecking().minutesToNextCheck());
 
     // The stored shape is put in place before the window first appears, so that
     // it is centred with its restored size.
@@ -145,9 +145,6 @@ void TfrmMain::FormCreate()
         raise();
         activateWindow();
     }
-
-    if (m_context.automaticAtStart())
-        m_context.checkTick().start();
 }
 
 void TfrmMain::takeDownSplash()
@@ -233,7 +230,7 @@ void TfrmMain::keyReleaseEvent(QKeyEvent *event)
 bool TfrmMain::isTrayMode() const
 {
     // Without a tray icon to come back from, hiding would lose the window.
-    return m_context.state().sysTrayMode && m_tray;
+    return m_context.sysTrayAtStart() && m_tray;
 }
 
 void TfrmMain::btListClick()
@@ -277,8 +274,10 @@ void TfrmMain::btGeneralClick()
 {
     if (!m_general)
         return;
-    m_context.checkTick().stop();
-    m_general->exec();
+    {
+        const AutomaticChecking::Pause pause = m_context.automaticChecking().pause();
+        m_general->exec();
+    }
     afterGeneralSettings();
 }
 
@@ -286,10 +285,8 @@ void TfrmMain::btSpamSetupClick()
 {
     if (!m_spamSettings)
         return;
-    m_context.checkTick().stop();
+    const AutomaticChecking::Pause pause = m_context.automaticChecking().pause();
     m_spamSettings->exec();
-    if (m_context.generalOptions().automatic)
-        m_context.checkTick().start();
 }
 
 void TfrmMain::afterGeneralSettings()
@@ -298,19 +295,16 @@ void TfrmMain::afterGeneralSettings()
     UpdateAutomaticCaptions(options.automatic, options.minutes);
     const int preferred = m_context.mailboxes().selectedSlot();
     if (preferred != 0)
-        m_context.state().currentMailbox = preferred;
-    m_context.state().minutesToNextCheck = options.minutes;
+        m_context.checkRun().setCurrentMailbox(preferred);
     m_context.setDialUpEntry(options.ras);
 }
 
 void TfrmMain::btHelpClick()
 {
-    m_context.checkTick().stop();
+    const AutomaticChecking::Pause pause = m_context.automaticChecking().pause();
     const QString path = m_context.folder().file(kHelpFile);
     if (!QFile::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         m_prompter.error(kHelpError);
-    if (m_context.generalOptions().automatic)
-        m_context.checkTick().start();
 }
 
 void TfrmMain::btAboutClick()
@@ -345,10 +339,7 @@ void TfrmMain::UpdateAutomaticCaptions(bool automatic, int minutes)
     const QString caption = automaticCaption(automatic, minutes);
     setWindowTitle(caption);
     m_buttons->setTitle(caption);
-    if (automatic)
-        m_context.checkTick().start();
-    else
-        m_context.checkTick().stop();
+    m_context.automaticChecking().setEnabled(automatic, minutes);
 }
 
 void TfrmMain::bringForward()

@@ -78,13 +78,13 @@ TEST_F(MainWindowCheckTest, TheWindowIsBusyWhileTheListingRuns)
         EXPECT_TRUE(buttons().btMark()->isHidden());
         EXPECT_TRUE(session->progress().isVisible());
         EXPECT_EQ(session->progress().serverLine()->text(), dovecot().plainServer());
-        EXPECT_TRUE(context().state().checkInProgress);
+        EXPECT_TRUE(context().checkRun().isBusy());
     });
 
     window().btListClick();
 
     EXPECT_TRUE(checked);
-    EXPECT_FALSE(context().state().checkInProgress);
+    EXPECT_FALSE(context().checkRun().isBusy());
     EXPECT_EQ(buttons().btExit()->pictureName(), QStringLiteral("door-exit"));
 }
 
@@ -134,7 +134,7 @@ TEST_F(MainWindowCheckTest, MailboxTenIsOfferedWithTheLetterAAndLoadsSlotTen)
     EXPECT_THAT(offered, ElementsAre(QStringLiteral("1) Mailbox %1 - Server %2").arg(first.userName, server),
                                      QStringLiteral("a) Mailbox %1 - Server %2").arg(tenth.userName, server)));
     EXPECT_EQ(listedRows(), 4);
-    EXPECT_EQ(context().state().currentMailbox, 10);
+    EXPECT_EQ(context().checkRun().currentMailbox(), 10);
     EXPECT_EQ(context().client().userName(), tenth.userName);
 }
 

@@ -280,7 +280,7 @@ TEST_F(MainWindowTest, AMailboxSetUpInTheGeneralSettingsCanBeChecked)
     QTest::mouseClick(buttons().btOptions(), Qt::LeftButton);
     QTest::mouseClick(window().settingsDropDown()->btGeneral(), Qt::LeftButton);
     ASSERT_EQ(fillIn.count(), 1);
-    EXPECT_EQ(context().state().currentMailbox, 3) << "the window takes the dialog's preferred mailbox";
+    EXPECT_EQ(context().checkRun().currentMailbox(), 3) << "the window takes the dialog's preferred mailbox";
 
     window().btListClick();
 
@@ -297,11 +297,11 @@ TEST_F(MainWindowTest, AutomaticCheckingShowsTheCountdownInTheCaption)
 
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tarnwell - next e-mail check in 1 minute"));
     EXPECT_EQ(buttons().titleLabel()->text(), window().windowTitle());
-    EXPECT_TRUE(context().checkTick().isActive());
+    EXPECT_TRUE(context().automaticChecking().isTicking());
 
     window().UpdateAutomaticCaptions(false, 1);
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tarnwell"));
-    EXPECT_FALSE(context().checkTick().isActive());
+    EXPECT_FALSE(context().automaticChecking().isTicking());
 }
 
 TEST_F(MainWindowTest, TheGeneralSettingsPauseTheCheckTickAndRestoreItFromTheOptions)
@@ -311,15 +311,15 @@ TEST_F(MainWindowTest, TheGeneralSettingsPauseTheCheckTickAndRestoreItFromTheOpt
     start();
     bool tickDuring = true;
     ModalAnswerer<GeneralSettingsDialog> cancel([&](GeneralSettingsDialog &dialog) {
-        tickDuring = context().checkTick().isActive();
+        tickDuring = context().automaticChecking().isTicking();
         dialog.reject();
     });
 
     window().btGeneralClick();
 
     EXPECT_FALSE(tickDuring);
-    EXPECT_TRUE(context().checkTick().isActive());
-    EXPECT_EQ(context().state().minutesToNextCheck, 4);
+    EXPECT_TRUE(context().automaticChecking().isTicking());
+    EXPECT_EQ(context().automaticChecking().minutesToNextCheck(), 4);
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tarnwell - next e-mail check in 4 minutes"));
 }
 
@@ -335,8 +335,8 @@ TEST_F(MainWindowTest, TheWindowTakesTheAutomaticChoiceAndMinutesOfTheConfirmedD
     window().btGeneralClick();
 
     ASSERT_EQ(automatic.count(), 1);
-    EXPECT_TRUE(context().checkTick().isActive());
-    EXPECT_EQ(context().state().minutesToNextCheck, 7);
+    EXPECT_TRUE(context().automaticChecking().isTicking());
+    EXPECT_EQ(context().automaticChecking().minutesToNextCheck(), 7);
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tarnwell - next e-mail check in 7 minutes"));
     EXPECT_TRUE(context().generalOptions().automatic);
     EXPECT_EQ(store->text(QStringLiteral("General"), QStringLiteral("Minutes")), QStringLiteral("7"));

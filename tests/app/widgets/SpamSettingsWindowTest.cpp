@@ -37,7 +37,7 @@ TEST_F(SpamSettingsWindowTest, ARuleAddedInTheDialogJudgesAtOnceAndReachesTheFil
 
     bool tickDuring = true;
     ModalAnswerer<TfrmOptionsMain> settings([&](TfrmOptionsMain &dialog) {
-        tickDuring = context().checkTick().isActive();
+        tickDuring = context().automaticChecking().isTicking();
         ModalAnswerer<SubjectRuleDialog> rule([](SubjectRuleDialog &editor) {
             editor.edMatches()->setEditText(QStringLiteral("message 2"));
             editor.accept();
@@ -49,7 +49,7 @@ TEST_F(SpamSettingsWindowTest, ARuleAddedInTheDialogJudgesAtOnceAndReachesTheFil
     window().settingsDropDown()->btSpamSetup()->click();
     EXPECT_EQ(settings.count(), 1);
     EXPECT_FALSE(tickDuring);
-    EXPECT_TRUE(context().checkTick().isActive());
+    EXPECT_TRUE(context().automaticChecking().isTicking());
 
     context().classifier().MarkForDeletion(-1);
     EXPECT_EQ(marks(), (QList<int>{kNoMark, kDeleteMark, kNoMark}));
