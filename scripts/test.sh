@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test.
-#   bash scripts/test.sh             the normal build (build/)
-#   bash scripts/test.sh --sanitize  an address + undefined-behaviour build (build-asan/)
+# Installs what is needed, builds and checks.
+#   bash scripts/test.sh             the normal build (build/) and every test
+#   bash scripts/test.sh --sanitize  the same with address and undefined-behaviour
+#                                    sanitizers (build-asan/)
+#   bash scripts/test.sh --release   a Release build of the programs (build-release/),
+#                                    warnings as errors, no tests
+#   bash scripts/test.sh --fuzz      the libFuzzer targets built with clang (build-fuzz/)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-sanitize=OFF
+mode=test
 build=build
+options=(-DCMAKE_BUILD_TYPE=Debug)
 for arg in "$@"; do
   case "$arg" in
-    --sanitize) sanitize=ON; build=build-asan ;;
-    *) echo "usage: bash scripts/test.sh [--sanitize]" >&2; exit 2 ;;
+    --sanitize) build=build-asan; options=(-DCMAKE_BUILD_TYPE=Debug -DTARNWELL_SANITIZE=ON) ;;
+    --release) mode=build; build=build-release
+      options=(-DCMAKE_BUILD_TYPE=Release -DTARNWELL_WERROR=ON -DTARNWELL_TESTS=OFF -DTARNWELL_BENCH=OFF) ;;
+    --fuzz) mode=fuzz; build=build-fuzz
+      options=(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+               -DTARNWELL_FUZZ=ON -DTARNWELL_TESTS=OFF -DTARNWELL_BENCH=OFF) ;;
+    *) echo "usage: bash scripts/test.sh [--sanitize | --release | --fuzz]" >&2; exit 2 ;;
   esac
 done
 
@@ -22,11 +32,16 @@ werror=OFF
 export CCACHE_DIR="${CCACHE_DIR:-$HOME/.cache/ccache}"
 # Paths relative to the checkout, so clones and worktrees share the cache.
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DTARNWELL_WERROR="$werror" -DTARNWELL_SANITIZE="$sanitize" >/dev/null
-cmake --build "$build" -j2
+cmake -S . -B "$build" -G Ninja -DTARNWELL_WERROR="$werror" "${options[@]}" >/dev/null
 
-export QT_QPA_PLATFORM=offscreen
-export ASAN_OPTIONS=detect_leaks=0
-cd "$build"
-ctest --output-on-failure -j2 --timeout 300
+case "$mode" in
+  build) cmake --build "$build" -j2 ;;
+  fuzz) cmake --build "$build" -j2 --target \
+          tarnwell_fuzz_grid_file tarnwell_fuzz_ini tarnwell_fuzz_pop3_reply tarnwell_fuzz_header_field ;;
+  test)
+    cmake --build "$build" -j2
+    export QT_QPA_PLATFORM=offscreen
+    export ASAN_OPTIONS=detect_leaks=0
+    cd "$build"
+    ctest --output-on-failure -j2 --timeout 300 ;;
+esac
