@@ -1,4 +1,5 @@
 # Fails the build when a source file includes a header of a layer above its own.
+cmake_minimum_required(VERSION 3.25)
 # Run as `cmake -DSOURCE_DIR=<src> -P CheckLayering.cmake`.
 #
 # Each folder names the folders its files may include from (its own always counts).
@@ -14,10 +15,14 @@ set(allowed_classify/text      "base")
 set(allowed_classify/rules     "base;platform;classify/text")
 set(allowed_classify/pipeline  "base;platform;message;classify/text;classify/rules")
 set(allowed_mail               "base;platform;message;accounts;activity;classify")
-set(allowed_app                "base;platform;message;accounts;activity;about;classify;mail")
+set(allowed_mail               "base;platform;message;accounts;activity;classify")
+set(allowed_app                "base;platform;message;accounts;activity;about;classify;mail;rules_ui")
+set(allowed_rules_ui           "base;platform;message;accounts;activity;classify;mail")
 set(allowed_cli                "base;platform;message;accounts;activity;about;classify;mail;app")
 # Checked longest first, so classify/rules wins over a shorter name.
-set(layers classify/pipeline classify/rules classify/text platform base message accounts activity about mail app cli)
+set(layers classify/pipeline classify/rules classify/text platform base message accounts activity about mail rules_ui app cli)
+# Folders of windows and dialogs besides the */widgets/ folders.
+set(widgets_folders rules_ui)
 
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckLayering.cmake needs -DSOURCE_DIR=")
@@ -38,7 +43,7 @@ foreach(file IN LISTS files)
   endif()
   # Windows and dialogs sit above every engine layer.
   set(is_widgets FALSE)
-  if(file MATCHES "/widgets/")
+  if(file MATCHES "/widgets/" OR layer IN_LIST widgets_folders)
     set(is_widgets TRUE)
   endif()
   set(allowed ${allowed_${layer}} ${layer})
@@ -49,7 +54,9 @@ foreach(file IN LISTS files)
   file(STRINGS "${SOURCE_DIR}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]+\"[^\"]*/")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^[^\"]*\"([^\"]*)\".*$" "\\1" header "${line}")
-    if(header MATCHES "(^|/)widgets/" AND NOT is_widgets AND NOT file STREQUAL "app/main.cpp")
+    string(REGEX REPLACE "/.*$" "" header_folder "${header}")
+    if((header MATCHES "(^|/)widgets/" OR header_folder IN_LIST widgets_folders)
+       AND NOT is_widgets AND NOT file STREQUAL "app/main.cpp")
       list(APPEND faults "${file}: ${header} (a widgets header in an engine library)")
       continue()
     endif()

@@ -37,7 +37,7 @@ cmake -S . -B "$build" -G Ninja -DTARNWELL_WERROR="$werror" "${options[@]}" >/de
 case "$mode" in
   build) cmake --build "$build" -j2 ;;
   fuzz) cmake --build "$build" -j2 --target \
-          tarnwell_fuzz_grid_file tarnwell_fuzz_ini tarnwell_fuzz_pop3_reply tarnwell_fuzz_header_field ;;
+          tarnwell_fuzz_rtf tarnwell_fuzz_grid_file tarnwell_fuzz_ini tarnwell_fuzz_pop3_reply tarnwell_fuzz_header_field ;;
   test)
     cmake --build "$build" -j2
     export QT_QPA_PLATFORM=offscreen

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "classify/rules/Mark.h"
+#include "base/Mark.h"
 
 #include <QIcon>
 

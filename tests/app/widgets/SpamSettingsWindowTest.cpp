@@ -4,7 +4,7 @@
 #include "support/pop3/TestMessages.h"
 
 #include "app/widgets/SettingsDropDown.h"
-#include "classify/rules/Mark.h"
+#include "base/Mark.h"
 #include "classify/rules/RuleColumns.h"
 #include "classify/rules/SpamSettingsFiles.h"
 #include "mail/MessageListModel.h"
