@@ -2,6 +2,7 @@
 #include "about/widgets/AboutBoxCommand.h"
 #include "about/widgets/ClickLabel.h"
 #include "about/widgets/VersionCheckDialog.h"
+#include "mail/AutomaticChecking.h"
 
 #include "support/PrintTo.h"
 #include "support/RecordingPrompter.h"
@@ -211,17 +212,15 @@ TEST_F(AboutBoxTest, VersionButtonOpensTheVersionCheckModally)
 class AboutBoxCommandTest : public AboutBoxTest
 {
 protected:
-    QTimer tick;
-    bool automatic = true;
-    AboutBoxCommand command{home.folder(), *settings, prompter, tick, [this] { return automatic; },
-                            std::make_unique<test::RecordingShell>(), std::make_unique<test::RecordingSounds>()};
+    AutomaticChecking automatic;
+    AboutBoxCommand command{home.folder(), *settings, prompter, automatic, std::make_unique<test::RecordingShell>(),
+                            std::make_unique<test::RecordingSounds>()};
 };
 
 TEST_F(AboutBoxCommandTest, OneBoxAtATimeWithTheTickPaused)
 {
     for (const bool on : {true, false}) {
-        automatic = on;
-        tick.start(60000);
+        automatic.setEnabled(on, 10);
         bool secondRefused = false;
         bool tickPaused = false;
         int page = -1;
@@ -230,7 +229,7 @@ TEST_F(AboutBoxCommandTest, OneBoxAtATimeWithTheTickPaused)
             if (!box)
                 return;
             page = box->pages()->currentIndex();
-            tickPaused = !tick.isActive();
+            tickPaused = !automatic.isTicking();
             secondRefused = !command.open(AboutBox::Page::About, nullptr);
             box->closeButton()->click();
         });
@@ -238,7 +237,7 @@ TEST_F(AboutBoxCommandTest, OneBoxAtATimeWithTheTickPaused)
         EXPECT_EQ(page, int(AboutBox::Page::BustASpam));
         EXPECT_TRUE(tickPaused);
         EXPECT_TRUE(secondRefused);
-        EXPECT_EQ(tick.isActive(), on) << "the tick runs again only in automatic mode";
+        EXPECT_EQ(automatic.isTicking(), on) << "the tick runs again only in automatic mode";
         EXPECT_EQ(command.openBox(), nullptr);
     }
 }

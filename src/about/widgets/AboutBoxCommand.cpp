@@ -1,22 +1,20 @@
 #include "AboutBoxCommand.h"
 
+#include "mail/AutomaticChecking.h"
+
 #include "platform/ShellOpener.h"
 #include "platform/SoundPlayer.h"
 #include "platform/widgets/DesktopShell.h"
 #include "platform/widgets/EffectSoundPlayer.h"
 
-#include <QTimer>
-
 namespace tarnwell {
 
 AboutBoxCommand::AboutBoxCommand(const DataFolder &folder, SettingsStore &settings, UserPrompter &prompter,
-                                 QTimer &checkTick, std::function<bool()> automaticChecking,
-                                 std::unique_ptr<ShellOpener> shell, std::unique_ptr<SoundPlayer> sounds)
+                                 AutomaticChecking &automatic, std::unique_ptr<ShellOpener> shell, std::unique_ptr<SoundPlayer> sounds)
     : m_folder(folder),
       m_settings(settings),
       m_prompter(prompter),
-      m_checkTick(checkTick),
-      m_automaticChecking(std::move(automaticChecking)),
+      m_automatic(automatic),
       m_shell(std::move(shell)),
       m_sounds(std::move(sounds))
 {
@@ -25,10 +23,9 @@ AboutBoxCommand::AboutBoxCommand(const DataFolder &folder, SettingsStore &settin
 AboutBoxCommand::~AboutBoxCommand() = default;
 
 std::unique_ptr<AboutBoxCommand> AboutBoxCommand::forDesktop(const DataFolder &folder, SettingsStore &settings,
-                                                             UserPrompter &prompter, QTimer &checkTick,
-                                                             std::function<bool()> automaticChecking)
+                                                             UserPrompter &prompter, AutomaticChecking &automatic)
 {
-    return std::make_unique<AboutBoxCommand>(folder, settings, prompter, checkTick, std::move(automaticChecking),
+    return std::make_unique<AboutBoxCommand>(folder, settings, prompter, automatic,
                                              std::make_unique<DesktopShell>(), std::make_unique<EffectSoundPlayer>());
 }
 
@@ -36,14 +33,12 @@ bool AboutBoxCommand::open(AboutBox::Page page, QWidget *parent)
 {
     if (m_box)
         return false;
-    m_checkTick.stop();
+    const AutomaticChecking::Pause pause = m_automatic.pause();
     AboutServices services{m_settings, m_prompter, *m_shell, *m_sounds, UpdateAddress::locate(m_folder)};
     AboutBox box(services, page, parent);
     m_box = &box;
     box.exec();
     m_box = nullptr;
-    if (m_automaticChecking())
-        m_checkTick.start();
     return true;
 }
 

@@ -7,29 +7,26 @@
 #include <functional>
 #include <memory>
 
-class QTimer;
-
 namespace tarnwell {
 
 class DataFolder;
+class AutomaticChecking;
 class ShellOpener;
 class SoundPlayer;
 
 // The main window's "A&bout", "About" and "Smash it": the about box on its page,
-// one at a time, with the check tick paused while it is open and started again
-// afterwards when automatic checking is on.
+// one at a time, holding a pause of automatic checking while it is open.
 class AboutBoxCommand
 {
 public:
-    AboutBoxCommand(const DataFolder &folder, SettingsStore &settings, UserPrompter &prompter, QTimer &checkTick,
-                    std::function<bool()> automaticChecking, std::unique_ptr<ShellOpener> shell,
+    AboutBoxCommand(const DataFolder &folder, SettingsStore &settings, UserPrompter &prompter,
+                    AutomaticChecking &automatic, std::unique_ptr<ShellOpener> shell,
                     std::unique_ptr<SoundPlayer> sounds);
     ~AboutBoxCommand();
 
     // The desktop's browser, mail program and sound.
     static std::unique_ptr<AboutBoxCommand> forDesktop(const DataFolder &folder, SettingsStore &settings,
-                                                       UserPrompter &prompter, QTimer &checkTick,
-                                                       std::function<bool()> automaticChecking);
+                                                       UserPrompter &prompter, AutomaticChecking &automatic);
 
     // Shows the box modally on the page given; false when one is open already.
     bool open(AboutBox::Page page, QWidget *parent);
@@ -39,8 +36,7 @@ private:
     const DataFolder &m_folder;
     SettingsStore &m_settings;
     UserPrompter &m_prompter;
-    QTimer &m_checkTick;
-    std::function<bool()> m_automaticChecking;
+    AutomaticChecking &m_automatic;
     std::unique_ptr<ShellOpener> m_shell;
     std::unique_ptr<SoundPlayer> m_sounds;
     QPointer<AboutBox> m_box;

@@ -48,8 +48,8 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
       m_prompter(prompter),
       m_splash(splash),
       m_marks(context.list(), context.classifier(), prompter, *this),
-      m_about(AboutBoxCommand::forDesktop(context.folder(), context.settings(), prompter, context.checkTick(),
-                                          [&context] { return context.generalOptions().automatic; }))
+      m_about(AboutBoxCommand::forDesktop(context.folder(), context.settings(), prompter,
+                                          context.automaticChecking()))
 {
     setObjectName(QStringLiteral("TfrmMain"));
     setWindowTitle(QStringLiteral("Tarnwell"));
