@@ -6,7 +6,8 @@
 #   scripts/screenshot-main-window.sh [OUTPUT.png]
 #
 # OUTPUT defaults to BUILD/screenshots/main-window.png; BUILD_DIR names the build
-# folder (default: build). Needs xvfb-run, ImageMagick's import and xdotool (installed
+# folder (default: build); WINDOW_SIZE=WxH resizes the window first (e.g. 476x440) and
+# SCREEN_SIZE=WxH sizes the virtual screen (default 800x560). Needs xvfb-run, ImageMagick's import and xdotool (installed
 # here when missing and run as root).
 set -euo pipefail
 
@@ -24,6 +25,10 @@ if [ "${1:-}" = "--inside-xvfb" ]; then
   timeout 30 xdotool search --sync --onlyvisible --name '^Tarnwell$' >/dev/null
   sleep 2.5
   window=$(xdotool search --onlyvisible --name '^Tarnwell$' | tail -n 1)
+  if [ -n "${WINDOW_SIZE:-}" ]; then
+    xdotool windowsize --sync "$window" "${WINDOW_SIZE%x*}" "${WINDOW_SIZE#*x}"
+    xdotool windowmove --sync "$window" 0 0
+  fi
   xdotool windowfocus --sync "$window"
   xdotool key --clearmodifiers c
   # The listing of a few messages from loopback takes well under a second.
@@ -70,6 +75,6 @@ TARNWELL_CA_FILE=$(sed -n 's/^CA //p' "$work/fixture.out")
 export TARNWELL_CA_FILE
 
 mkdir -p "$(dirname "$out")"
-xvfb-run -a -s "-screen 0 800x560x24" "$0" --inside-xvfb "$build" "$work/home" "$out"
+xvfb-run -a -s "-screen 0 ${SCREEN_SIZE:-800x560}x24" "$0" --inside-xvfb "$build" "$work/home" "$out"
 exec 3>&-
 echo "screenshot: $out"

@@ -35,15 +35,22 @@ MainButtonPanel::MainButtonPanel(QWidget *parent) : QWidget(parent)
     auto *row = new QHBoxLayout;
     row->setSpacing(2);
     row->setContentsMargins(0, 0, 0, 0);
-    m_list = addButton(QStringLiteral("btList"), QStringLiteral("&Check e-mail"), kCheckDown);
+    m_list = addButton(QStringLiteral("btList"), QStringLiteral("&Check e-mail"), kCheckDown,
+                       QStringLiteral("List the messages waiting in your mailbox and judge each one (C)"));
     m_list->setProperty("helpContext", kHelpContextCheck);
-    m_options = addButton(QStringLiteral("btOptions"), QStringLiteral("&Settings && Stats"), QStringLiteral("settings"));
-    m_exit = addButton(QStringLiteral("btExit"), QStringLiteral("E&xit"), QStringLiteral("door-exit"));
-    m_mark = addButton(QStringLiteral("btMark"), QStringLiteral("&Mark msgs"), QStringLiteral("mark"));
-    m_delete = addButton(QStringLiteral("btDelete"), QStringLiteral("&Delete marked msgs"), QStringLiteral("delete"));
-    m_remark = addButton(QStringLiteral("btRemark"), QStringLiteral("&Auto mark msgs"), QStringLiteral("remark"));
-    m_resetAll = addButton(QStringLiteral("btResetAll"), QStringLiteral("&Reset all marks"), QStringLiteral("reset"));
-    m_launch = addButton(QStringLiteral("btLaunch"), QStringLiteral("&Launch e-mail program"), QStringLiteral("launch"));
+    m_options = addButton(QStringLiteral("btOptions"), QStringLiteral("&Settings && Stats"), QStringLiteral("settings"),
+                          QStringLiteral("Mailboxes, spam rules, statistics, about and help"));
+    m_exit = addButton(QStringLiteral("btExit"), QStringLiteral("E&xit"), QStringLiteral("door-exit"), {});
+    m_mark = addButton(QStringLiteral("btMark"), QStringLiteral("&Mark msgs"), QStringLiteral("mark"),
+                       QStringLiteral("Mark or unmark the selected messages for deletion (M, or double click)"));
+    m_delete = addButton(QStringLiteral("btDelete"), QStringLiteral("&Delete marked msgs"), QStringLiteral("delete"),
+                         QStringLiteral("Delete the marked messages on the server (D)"));
+    m_remark = addButton(QStringLiteral("btRemark"), QStringLiteral("&Auto mark msgs"), QStringLiteral("remark"),
+                         QStringLiteral("Judge every message again by your rules; your own marks are replaced (A)"));
+    m_resetAll = addButton(QStringLiteral("btResetAll"), QStringLiteral("&Reset all marks"), QStringLiteral("reset"),
+                           QStringLiteral("Remove every mark from the list (R)"));
+    m_launch = addButton(QStringLiteral("btLaunch"), QStringLiteral("&Launch e-mail program"), QStringLiteral("launch"),
+                         QStringLiteral("Start your e-mail program (L)"));
     for (PictureButton *b : {m_list, m_options, m_exit, m_mark, m_delete, m_remark, m_resetAll, m_launch})
         row->addWidget(b);
 
@@ -66,9 +73,12 @@ MainButtonPanel::MainButtonPanel(QWidget *parent) : QWidget(parent)
     setListButtonsShown(false);
 }
 
-PictureButton *MainButtonPanel::addButton(const QString &name, const QString &caption, const QString &picture)
+PictureButton *MainButtonPanel::addButton(const QString &name, const QString &caption, const QString &picture,
+                                         const QString &toolTip)
 {
-    return new PictureButton(name, caption, picture, QSize(kButtonWidth, kButtonHeight), this);
+    auto *button = new PictureButton(name, caption, picture, QSize(kButtonWidth, kButtonHeight), this);
+    button->setToolTip(toolTip);
+    return button;
 }
 
 void MainButtonPanel::setTitle(const QString &title)
@@ -105,14 +115,17 @@ void MainButtonPanel::setExitMode(ExitMode mode)
     case ExitMode::Exit:
         m_exit->setText(QStringLiteral("E&xit"));
         m_exit->setPicture(QStringLiteral("door-exit"));
+        m_exit->setToolTip(QStringLiteral("End Tarnwell (X)"));
         break;
     case ExitMode::Hide:
         m_exit->setText(QStringLiteral("&Hide"));
         m_exit->setPicture(QStringLiteral("door-exit"));
+        m_exit->setToolTip(QStringLiteral("Hide the window; Tarnwell keeps running in the system tray (X)"));
         break;
     case ExitMode::Cancel:
         m_exit->setText(QStringLiteral("Cancel"));
         m_exit->setPicture(QStringLiteral("stop"));
+        m_exit->setToolTip(QStringLiteral("Stop what is running now (X)"));
         break;
     }
 }

@@ -40,7 +40,8 @@ public:
     void setCheckPicture(bool listHasRows);
 
 private:
-    PictureButton *addButton(const QString &name, const QString &caption, const QString &picture);
+    PictureButton *addButton(const QString &name, const QString &caption, const QString &picture,
+                             const QString &toolTip);
     void setListButtonsShown(bool shown);
 
     QLabel *m_title = nullptr;

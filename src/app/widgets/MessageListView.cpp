@@ -6,10 +6,12 @@
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -18,6 +20,9 @@ namespace tarnwell {
 namespace {
 
 constexpr int kImageSize = 16;
+// A Date value that did not parse is shown as it came; it may be long, but it does
+// not get to push the other columns aside.
+constexpr int kMostTextWidth = 240;
 
 // Puts the row's state image beside the subject; a row without a mark keeps the
 // space empty so that subjects stay aligned.
@@ -41,6 +46,24 @@ protected:
         option->icon = icon.isNull() ? m_blank : icon;
         option->features |= QStyleOptionViewItem::HasDecoration;
         option->decorationSize = QSize(kImageSize, kImageSize);
+    }
+
+    // Over the mark picture the tooltip names the mark.
+    bool helpEvent(QHelpEvent *event, QAbstractItemView *view, const QStyleOptionViewItem &option,
+                   const QModelIndex &index) override
+    {
+        if (event->type() == QEvent::ToolTip && index.column() == MessageListModel::SubjectColumn) {
+            QStyleOptionViewItem item = option;
+            initStyleOption(&item, index);
+            const QRect picture = view->style()->subElementRect(QStyle::SE_ItemViewItemDecoration, &item, view);
+            if (picture.contains(event->pos())) {
+                QToolTip::showText(event->globalPos(),
+                                   StateImages::describe(index.data(MessageListModel::MarkRole).toInt()), view,
+                                   picture);
+                return true;
+            }
+        }
+        return QStyledItemDelegate::helpEvent(event, view, option, index);
     }
 
 private:
@@ -74,11 +97,81 @@ MessageListView::MessageListView(QWidget *parent) : QTreeView(parent)
 
     setItemDelegate(new StateImageDelegate(m_images, this));
     m_menu = new MessageListMenu(this);
+    connect(header(), &QHeaderView::sectionResized, this, &MessageListView::columnResized);
 }
 
 void MessageListView::setMessageModel(MessageListModel *model)
 {
     setModel(model);
+    connect(model, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &, int first, int last) { measureRows(first, last); });
+    connect(model, &QAbstractItemModel::modelReset, this, &MessageListView::resetLeastWidths);
+    resetLeastWidths();
+}
+
+void MessageListView::resetLeastWidths()
+{
+    m_least = {};
+    for (int c : {int(MessageListModel::SizeColumn), int(MessageListModel::DateColumn)})
+        m_least[c] = std::max(0, header()->sectionSizeHint(c));
+    measureRows(0, model()->rowCount() - 1);
+}
+
+void MessageListView::measureRows(int first, int last)
+{
+    // The text margins of an item view cell, as the common style draws them.
+    const int padding = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+    const QFontMetrics metrics = fontMetrics();
+    bool wider = false;
+    for (int row = first; row <= last; ++row) {
+        for (int c : {int(MessageListModel::SizeColumn), int(MessageListModel::DateColumn)}) {
+            const int width = std::min(
+                kMostTextWidth, metrics.horizontalAdvance(model()->index(row, c).data().toString()) + padding);
+            if (width > m_least[c]) {
+                m_least[c] = width;
+                wider = true;
+            }
+        }
+    }
+    if (wider || first > last)
+        fitColumns();
+}
+
+void MessageListView::setPreferredColumnWidths(const ColumnFit::Widths &widths)
+{
+    m_preferred = widths;
+    fitColumns();
+}
+
+void MessageListView::keyboardSearch(const QString &)
+{
+    // The letters are the window's commands (M marks the selected rows): moving the
+    // selection to a row that starts with the letter would make M mark another message.
+}
+
+void MessageListView::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    fitColumns();
+}
+
+void MessageListView::fitColumns()
+{
+    if (!model() || m_fitting)
+        return;
+    m_fitting = true;
+    const ColumnFit::Widths shown = ColumnFit::fit(m_preferred, viewport()->width(), m_least);
+    for (int c = 0; c < ColumnFit::kColumns; ++c)
+        header()->resizeSection(c, shown[c]);
+    m_fitting = false;
+}
+
+void MessageListView::columnResized(int column, int oldWidth, int newWidth)
+{
+    if (m_fitting)
+        return;
+    m_preferred = ColumnFit::dragged(m_preferred, column, oldWidth, newWidth);
+    fitColumns();
 }
 
 void MessageListView::scrollDownStep()

@@ -2,6 +2,8 @@
 
 #include "StateImages.h"
 
+#include "app/ColumnFit.h"
+
 #include <QList>
 #include <QTreeView>
 
@@ -12,7 +14,9 @@ class MessageListModel;
 
 // The report view of the message list: the state image left of the subject, five
 // columns, multiple selection, read-only, in server order (headings do not sort),
-// with its right-click menu.
+// with its right-click menu. The columns fit the visible width (see ColumnFit); the
+// user's widths are kept as preferred widths. Letters typed into the list are the
+// window's command keys, never a search that moves the selection.
 class MessageListView : public QTreeView
 {
     Q_OBJECT
@@ -33,6 +37,12 @@ public:
 
     MessageListMenu *contextMenu() const { return m_menu; }
 
+    // The widths the user chose (or the stored ones); what is shown is fitted to them.
+    const ColumnFit::Widths &preferredColumnWidths() const { return m_preferred; }
+    void setPreferredColumnWidths(const ColumnFit::Widths &widths);
+
+    void keyboardSearch(const QString &search) override;
+
 signals:
     // A double click anywhere on the list, on a row or not.
     void doubleClickedList();
@@ -40,10 +50,21 @@ signals:
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    // Resizes of the viewport, also when a scroll bar comes or goes.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void fitColumns();
+    void columnResized(int column, int oldWidth, int newWidth);
+    // Widens the least widths of Size and Date to the texts of these rows.
+    void measureRows(int first, int last);
+    void resetLeastWidths();
+
     StateImages m_images;
     MessageListMenu *m_menu = nullptr;
+    ColumnFit::Widths m_preferred{220, 140, 120, 40, 130};
+    ColumnFit::Widths m_least{};
+    bool m_fitting = false;
 };
 
 } // namespace tarnwell

@@ -15,24 +15,28 @@ SettingsDropDown::SettingsDropDown(QWidget *parent) : QFrame(parent, Qt::Popup)
     setFrameShadow(QFrame::Raised);
     m_nextX = kPadding;
     m_general = add(QStringLiteral("btGeneral"), QStringLiteral("&General settings"), QStringLiteral("general"),
+                    QStringLiteral("Your mailboxes, automatic checking and other general settings"),
                     &SettingsDropDown::generalClicked);
     m_spam = add(QStringLiteral("btSpamSetup"), QStringLiteral("S&pam settings"), QStringLiteral("spam"),
+                 QStringLiteral("The rules, the white list, the blacklist and the spam checks"),
                  &SettingsDropDown::spamClicked);
     m_stats = add(QStringLiteral("btStats"), QStringLiteral("S&tats"), QStringLiteral("stats"),
+                  QStringLiteral("Charts of the checks and deletions in the activity log"),
                   &SettingsDropDown::statsClicked);
     m_about = add(QStringLiteral("btAbout"), QStringLiteral("A&bout"), QStringLiteral("about"),
-                  &SettingsDropDown::aboutClicked);
+                  QStringLiteral("The version and the makers of Tarnwell"), &SettingsDropDown::aboutClicked);
     m_blammo = add(QStringLiteral("btBlammo"), QStringLiteral("Smash it"), QStringLiteral("smash"),
-                   &SettingsDropDown::blammoClicked);
+                   QStringLiteral("Bust a spam"), &SettingsDropDown::blammoClicked);
     m_help = add(QStringLiteral("btHelp"), QStringLiteral("&Help"), QStringLiteral("help"),
-                 &SettingsDropDown::helpClicked);
+                 QStringLiteral("Open the help"), &SettingsDropDown::helpClicked);
     fitToButtons();
 }
 
 PictureButton *SettingsDropDown::add(const QString &name, const QString &caption, const QString &picture,
-                                     void (SettingsDropDown::*clicked)())
+                                     const QString &toolTip, void (SettingsDropDown::*clicked)())
 {
     auto *button = new PictureButton(name, caption, picture, QSize(kButtonWidth, kButtonHeight), this);
+    button->setToolTip(toolTip);
     button->move(m_nextX, kPadding);
     m_nextX += kButtonWidth;
     // The panel closes first, so a modal dialog opened by the command is not

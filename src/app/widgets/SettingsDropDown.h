@@ -40,7 +40,7 @@ signals:
     void helpClicked();
 
 private:
-    PictureButton *add(const QString &name, const QString &caption, const QString &picture,
+    PictureButton *add(const QString &name, const QString &caption, const QString &picture, const QString &toolTip,
                        void (SettingsDropDown::*clicked)());
 
     PictureButton *m_general = nullptr;

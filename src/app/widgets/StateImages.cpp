@@ -18,4 +18,17 @@ QIcon StateImages::forMark(int mark) const
     return m_images.at(mark);
 }
 
+QString StateImages::describe(int mark)
+{
+    if (mark == kDeleteMark)
+        return QStringLiteral("Marked for deletion");
+    if (mark == kQuestionMark)
+        return QStringLiteral("Questionable: look at it before deleting");
+    if (mark == kBlacklistMark)
+        return QStringLiteral("Known spammer: marked for deletion");
+    if (isFriendImage(mark))
+        return QStringLiteral("Accepted by the white list");
+    return QStringLiteral("Not marked");
+}
+
 } // namespace tarnwell

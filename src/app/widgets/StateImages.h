@@ -14,6 +14,8 @@ public:
     void load();
     bool isLoaded() const { return m_images.size() == 15; }
     QIcon forMark(int mark) const;
+    // What the mark's picture stands for, in the user's words.
+    static QString describe(int mark);
 
 private:
     QList<QIcon> m_images;

@@ -1,5 +1,6 @@
 #include "TfrmMain.h"
 
+#include "ElidedLabel.h"
 #include "MainButtonPanel.h"
 #include "MessageListView.h"
 #include "PictureButton.h"
@@ -75,9 +76,9 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     layout->addWidget(m_listView, 1);
     setCentralWidget(central);
 
-    m_status1 = new QLabel(kStatusHint);
+    m_status1 = new ElidedLabel(kStatusHint);
     m_status1->setFixedWidth(kStatusPanel1Width);
-    m_status2 = new QLabel(QStringLiteral("Ready"));
+    m_status2 = new ElidedLabel(QStringLiteral("Ready"));
     statusBar()->addWidget(m_status1);
     statusBar()->addWidget(m_status2, 1);
     statusBar()->setSizeGripEnabled(true);
@@ -134,8 +135,7 @@ void TfrmMain::FormCreate()
     // The stored shape is put in place before the window first appears, so that
     // it is centred with its restored size.
     const WindowLayout stored = WindowLayout::read(m_context.settings());
-    for (int c = 0; c < WindowLayout::kColumns; ++c)
-        m_listView->header()->resizeSection(c, stored.columnWidths[c]);
+    m_listView->setPreferredColumnWidths(stored.columnWidths);
     move(stored.left, stored.top);
     resize(stored.width, stored.height);
 
@@ -187,8 +187,10 @@ void TfrmMain::FormCloseQuery()
     if (m_context.client().IsConnected())
         m_context.client().Disconnect();
     WindowLayout layout;
-    for (int c = 0; c < WindowLayout::kColumns; ++c)
-        layout.columnWidths[c] = m_listView->header()->sectionSize(c);
+    // The user's widths, not those squeezed to fit a narrow window; the Subject
+    // column takes whatever width is left, so its stored value is the one shown.
+    layout.columnWidths = m_listView->preferredColumnWidths();
+    layout.columnWidths[0] = m_listView->header()->sectionSize(0);
     layout.top = y();
     layout.left = x();
     layout.width = width();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ElidedLabel.h"
+
 #include "mail/CheckRunWindow.h"
 #include "mail/marks/MarkCommands.h"
 #include "mail/marks/MarkCommandsWindow.h"
@@ -8,8 +10,6 @@
 #include <QPointer>
 
 #include <memory>
-
-class QLabel;
 
 namespace tarnwell {
 
@@ -87,8 +87,8 @@ public:
     MainButtonPanel *buttons() const { return m_buttons; }
     MessageListView *listView() const { return m_listView; }
     SettingsDropDown *settingsDropDown() const { return m_dropDown; }
-    QLabel *statusPanel1() const { return m_status1; }
-    QLabel *statusPanel2() const { return m_status2; }
+    ElidedLabel *statusPanel1() const { return m_status1; }
+    ElidedLabel *statusPanel2() const { return m_status2; }
     bool isTrayMode() const;
 
 protected:
@@ -114,8 +114,8 @@ private:
     MainButtonPanel *m_buttons = nullptr;
     MessageListView *m_listView = nullptr;
     SettingsDropDown *m_dropDown = nullptr;
-    QLabel *m_status1 = nullptr;
-    QLabel *m_status2 = nullptr;
+    ElidedLabel *m_status1 = nullptr;
+    ElidedLabel *m_status2 = nullptr;
     MarkCommands m_marks;
     std::unique_ptr<AboutBoxCommand> m_about;
     bool m_exitIsCancel = false;

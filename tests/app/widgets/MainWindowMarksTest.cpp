@@ -179,6 +179,37 @@ TEST_F(MainWindowMarksTest, ResetClearsEveryMarkByButtonAndKey)
     EXPECT_THAT(marks(), ElementsAre(kNoMark, kNoMark, kNoMark, kNoMark));
 }
 
+// Letters typed into the list are commands, never a search: otherwise M would first
+// jump to the next subject starting with M and mark that message instead.
+TEST_F(MainWindowMarksTest, CommandKeysActOnTheRowTheUserSelectedWhateverWasTypedBefore)
+{
+    for (const char *subject : {"Photos from the weekend", "Make $5000 a day from home", "Re: Photos",
+                                "Reminder: dentist", "Tickets for Saturday"}) {
+        MessageRow row;
+        row.subject = subject;
+        list().append(row);
+    }
+    list().flush();
+    window().enableAllButtons();
+    MessageListView *view = window().listView();
+    view->setFocus();
+    view->setCurrentIndex(list().index(0, 0));
+    ASSERT_EQ(view->selectedRows(), QList<int>{0});
+
+    QTest::keyClicks(view, QStringLiteral("tpr"));
+    QTest::keyClick(view, Qt::Key_M);
+
+    EXPECT_EQ(view->selectedRows(), QList<int>{0});
+    EXPECT_THAT(marks(), ElementsAre(kDeleteMark, kNoMark, kNoMark, kNoMark, kNoMark));
+
+    QTest::keyClick(view, Qt::Key_R);
+    EXPECT_EQ(view->selectedRows(), QList<int>{0});
+    EXPECT_THAT(marks(), ElementsAre(kNoMark, kNoMark, kNoMark, kNoMark, kNoMark));
+
+    QTest::keyClick(view, Qt::Key_M);
+    EXPECT_THAT(marks(), ElementsAre(kDeleteMark, kNoMark, kNoMark, kNoMark, kNoMark));
+}
+
 TEST_F(MainWindowMarksTest, ResetOnAnEmptyListReportsNoMessages)
 {
     releaseKey(Qt::Key_R);

@@ -160,13 +160,16 @@ TEST_F(MainWindowTest, XClosesTheWindowOutsideTrayMode)
 TEST_F(MainWindowTest, TheExitButtonClosesTheWindowAndStoresItsShape)
 {
     start();
-    window().listView()->header()->resizeSection(0, 260);
+    window().listView()->header()->resizeSection(1, 170);
     window().resize(720, 480);
+    QCoreApplication::processEvents();
+    const int subjectShown = window().listView()->header()->sectionSize(0);
 
     QTest::mouseClick(buttons().btExit(), Qt::LeftButton);
 
     EXPECT_FALSE(window().isVisible());
-    EXPECT_EQ(store->integer(QStringLiteral("Column"), QStringLiteral("col1"), 0), 260);
+    EXPECT_EQ(store->integer(QStringLiteral("Column"), QStringLiteral("col1"), 0), subjectShown);
+    EXPECT_EQ(store->integer(QStringLiteral("Column"), QStringLiteral("col2"), 0), 170);
     EXPECT_EQ(store->integer(QStringLiteral("Column"), QStringLiteral("col4"), 0), 40);
     EXPECT_EQ(store->integer({}, QStringLiteral("FormWidth"), 0), 720);
     EXPECT_EQ(store->integer({}, QStringLiteral("FormHeight"), 0), 480);
@@ -182,11 +185,18 @@ QList<int> columnWidths(TfrmMain &window)
     return widths;
 }
 
+// The Subject column takes the width the other four leave in the list.
+int subjectWidthLeft(TfrmMain &window, int others)
+{
+    return window.listView()->viewport()->width() - others;
+}
+
 TEST_F(MainWindowTest, WithoutStoredValuesTheColumnsAndSizeHaveTheirDefaults)
 {
     start();
-    EXPECT_THAT(columnWidths(window()), ElementsAre(220, 140, 120, 40, 130));
     EXPECT_EQ(window().size(), QSize(640, 440));
+    EXPECT_THAT(columnWidths(window()), ElementsAre(subjectWidthLeft(window(), 430), 140, 120, 40, 130));
+    EXPECT_EQ(window().listView()->preferredColumnWidths(), (ColumnFit::Widths{220, 140, 120, 40, 130}));
 }
 
 TEST_F(MainWindowTest, StoredColumnWidthsAndSizeAreRestored)
@@ -199,7 +209,7 @@ TEST_F(MainWindowTest, StoredColumnWidthsAndSizeAreRestored)
 
     start();
 
-    EXPECT_EQ(columnWidths(window()), stored);
+    EXPECT_THAT(columnWidths(window()), ElementsAre(subjectWidthLeft(window(), 395), 100, 90, 55, 150));
     EXPECT_EQ(window().size(), QSize(700, 520));
 }
 
