@@ -1,6 +1,7 @@
 #include "DataFolder.h"
 
 #include "JoinPath.h"
+#include "PrivateFiles.h"
 #include "SettingsStore.h"
 
 #include <QDir>
@@ -43,9 +44,11 @@ bool DataFolder::prepare() const
         if (QFile::exists(target))
             continue;
         if (QFile::copy(source, target))
-            QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
-                                              | QFile::ReadOther);
+            QFile::setPermissions(target, PrivateFiles::kFile);
     }
+    // Folders and files made before, by an older version or by hand, are closed too.
+    // A folder that stays open (not ours to change) does not keep the program from running.
+    PrivateFiles::tighten(m_path);
     return true;
 }
 

@@ -26,7 +26,8 @@ public:
     QString file(const QString &name) const;
 
     // Creates the folder and copies in each shipped file (from the resource folder
-    // ":/seed") that is not there yet. Returns false when the folder cannot be made.
+    // ":/seed") that is not there yet; the folder and its files are made the user's
+    // alone. Returns false when the folder cannot be made.
     bool prepare() const;
 
     // The settings store belonging to this data folder.

@@ -1,5 +1,7 @@
 #include "SettingsStore.h"
 
+#include "PrivateFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,7 +24,7 @@ void createPrivateFile(const QString &path)
         return;
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
-        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        file.setPermissions(PrivateFiles::kFile);
 }
 
 } // namespace
@@ -45,7 +47,13 @@ std::unique_ptr<SettingsStore> SettingsStore::openUserStore()
     return std::unique_ptr<SettingsStore>(new SettingsStore(std::move(settings), {}));
 #else
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    return openFile(base + QStringLiteral("/Velmora Corporation/Tarnwell/10.conf"));
+    const QString maker = base + QStringLiteral("/Velmora Corporation");
+    const QString folder = maker + QStringLiteral("/Tarnwell");
+    // The folders hold only this program's settings: nobody else needs to look in.
+    QDir().mkpath(folder);
+    QFile::setPermissions(maker, PrivateFiles::kFolder);
+    QFile::setPermissions(folder, PrivateFiles::kFolder);
+    return openFile(folder + QStringLiteral("/10.conf"));
 #endif
 }
 
@@ -142,7 +150,7 @@ bool SettingsStore::sync()
 void SettingsStore::restrictFile()
 {
     if (!m_filePath.isEmpty() && QFile::exists(m_filePath))
-        QFile::setPermissions(m_filePath, QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(m_filePath, PrivateFiles::kFile);
 }
 
 QString SettingsStore::location() const

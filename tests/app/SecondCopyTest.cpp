@@ -1,10 +1,13 @@
 #include "platform/SingleInstance.h"
 
 #include "support/TempHome.h"
+#include "support/pop3/ScopedEnvironment.h"
 
 #include <QElapsedTimer>
 #include <QLocalSocket>
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -28,7 +31,7 @@ bool waitForInstance(const QString &home, int timeoutMs)
     timer.start();
     while (timer.elapsed() < timeoutMs) {
         QLocalSocket probe;
-        probe.connectToServer(tarnwell::SingleInstance::serverName(home));
+        probe.connectToServer(tarnwell::SingleInstance::socketPath(home));
         if (probe.waitForConnected(200))
             return true;
         QThread::msleep(100);
@@ -39,9 +42,12 @@ bool waitForInstance(const QString &home, int timeoutMs)
 } // namespace
 
 // Two real processes: the second tarnwell with the same home hands over to the
-// first and ends; a copy with another home keeps running beside it.
+// first and ends; a copy with another home keeps running beside it. The sockets lie
+// in a runtime folder of the test's own, so the killed copies leave nothing behind.
 TEST(SecondCopy, EndsAtOnceAndLeavesTheFirstRunning)
 {
+    QTemporaryDir runtime;
+    tarnwell::test::ScopedEnvironment xdg("XDG_RUNTIME_DIR", runtime.path().toUtf8());
     tarnwell::test::TempHome home;
     tarnwell::test::TempHome otherHome;
     QObject owner;
@@ -59,6 +65,9 @@ TEST(SecondCopy, EndsAtOnceAndLeavesTheFirstRunning)
     ASSERT_TRUE(elsewhere->waitForStarted(10000));
     EXPECT_TRUE(waitForInstance(otherHome.path(), 30000));
     EXPECT_EQ(elsewhere->state(), QProcess::Running);
+
+    EXPECT_EQ(QDir(runtime.path()).entryList(QDir::System | QDir::NoDotAndDotDot).size(), 2)
+        << "each running copy's socket is in the private runtime folder";
 
     for (QProcess *p : {first, elsewhere}) {
         p->kill();

@@ -1,5 +1,7 @@
 #include "DataFile.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -25,6 +27,9 @@ bool DataFile::writeAtomically(const QString &path, QByteArrayView bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // A new file would get the umask's modes, a replaced one keeps the old file's:
+    // either may let others read the user's rules.
+    file.setPermissions(PrivateFiles::kFile);
     // QSaveFile::commit() does not notice a failure of its final flush (it would rename a
     // cut-off file over the old one), so the flush is checked here first.
     if (file.write(bytes.data(), bytes.size()) != bytes.size() || !file.flush()

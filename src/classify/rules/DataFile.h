@@ -22,7 +22,8 @@ public:
 
     // Writes a temporary file beside path and renames it over path only when every
     // byte is on disk, so a crash or a full disk mid-way leaves the old file whole.
-    // False when anything failed; the old file is then untouched.
+    // False when anything failed; the old file is then untouched. The file is left
+    // readable and writable by the user only.
     static bool writeAtomically(const QString &path, QByteArrayView bytes);
 
     // Data files are a few megabytes at most; anything beyond this is not ours.

@@ -1,5 +1,6 @@
 #include "support/RecordingPrompter.h"
 #include "support/TempHome.h"
+#include "support/pop3/ScopedEnvironment.h"
 
 #include "app/widgets/DesktopSession.h"
 #include "app/widgets/TfrmMain.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,8 @@ protected:
     DataFolder folder = home.folder();
     std::unique_ptr<SettingsStore> store = home.settings();
     RecordingPrompter prompter;
+    QTemporaryDir runtime;
+    ScopedEnvironment xdg{"XDG_RUNTIME_DIR", runtime.path().toUtf8()};
 };
 
 TfrmSplash *findSplash()
