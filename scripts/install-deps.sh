@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, running and testing Tarnwell need.
-# Idempotent: does nothing when all are present, runs apt-get update once otherwise.
+# Idempotent: does nothing when all are present (as any user), runs apt-get update
+# once otherwise (as root).
+#   bash scripts/install-deps.sh          install what is missing
+#   bash scripts/install-deps.sh --check  only say what is missing (exit 1 if anything)
+# Every name must be a real package, not a virtual one: a virtual name never shows
+# as installed, so the script would call apt on every run.
 set -euo pipefail
+
+check_only=false
+case "${1:-}" in
+  "") ;;
+  --check) check_only=true ;;
+  *) echo "usage: bash scripts/install-deps.sh [--check]" >&2; exit 2 ;;
+esac
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config git
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-multimedia-dev
-  libqt6charts6-dev libqt6opengl6-dev libgl-dev
+  ca-certificates
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev
+  qt6-charts-dev libqt6opengl6-dev libgl-dev
   libhunspell-dev hunspell-en-us libgmime-3.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
@@ -23,6 +36,11 @@ done
 
 if [ ${#missing[@]} -eq 0 ]; then
   exit 0
+fi
+
+if $check_only; then
+  echo "install-deps: missing: ${missing[*]}" >&2
+  exit 1
 fi
 
 if [ "$(id -u)" -ne 0 ]; then

@@ -38,6 +38,7 @@ public:
     QPushButton *cancelButton() const { return m_cancel; }
     int frame() const { return m_frame; }
     bool isAnimating() const { return m_animation.isActive(); }
+    const QTimer &animation() const { return m_animation; }
 
 signals:
     // "Click to cancel"

@@ -1,6 +1,5 @@
 #include "mail/widgets/TfrmRetrieving.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -46,18 +45,34 @@ TEST(TfrmRetrievingTest, ShowingFillsTheLinesAndStartsTheAnimation)
     EXPECT_FALSE(dialog.isAnimating());
 }
 
+// Fires the animation timer once, as its interval running out would.
+void tick(const TfrmRetrieving &dialog)
+{
+    QTimer &timer = const_cast<QTimer &>(dialog.animation());
+    QTimerEvent event(timer.timerId());
+    QCoreApplication::sendEvent(&timer, &event);
+}
+
 TEST(TfrmRetrievingTest, TheAnimationStepsThroughTenFramesEveryThreeHundredMilliseconds)
 {
     TfrmRetrieving dialog;
-    QElapsedTimer clock;
     dialog.showFor(QStringLiteral("s"), QStringLiteral("u"));
-    clock.start();
-    // Each frame comes round every three seconds; a loaded machine may miss one
-    // sighting, so every wait allows several rounds.
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.frame() == 1, 30000);
-    EXPECT_GE(clock.elapsed(), TfrmRetrieving::kFrameMs - 20);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.frame() == TfrmRetrieving::kFrames - 1, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog.frame() == 0, 30000);
+    ASSERT_TRUE(dialog.animation().isActive());
+    EXPECT_EQ(dialog.animation().interval(), TfrmRetrieving::kFrameMs);
+
+    QList<QImage> pictures{dialog.picture()->pixmap().toImage()};
+    for (int step = 1; step <= TfrmRetrieving::kFrames; ++step) {
+        tick(dialog);
+        EXPECT_EQ(dialog.frame(), step % TfrmRetrieving::kFrames);
+        pictures.append(dialog.picture()->pixmap().toImage());
+    }
+    EXPECT_EQ(pictures.last(), pictures.first()) << "after ten frames the first comes round again";
+    for (int a = 0; a < TfrmRetrieving::kFrames; ++a)
+        for (int b = a + 1; b < TfrmRetrieving::kFrames; ++b)
+            EXPECT_NE(pictures.at(a), pictures.at(b)) << "frames " << a << " and " << b << " look the same";
+
+    dialog.hideDisplay();
+    EXPECT_FALSE(dialog.animation().isActive());
 }
 
 TEST(TfrmRetrievingTest, ShowsTheProgressOfTheListing)

@@ -61,7 +61,14 @@ TEST_F(TlsTrustTest, WithoutACaFileTheSystemsCasAreTrusted)
     QSslSocket socket;
     QString error;
     ASSERT_TRUE(trust.configure(socket, QStringLiteral("localhost"), &error)) << error.toStdString();
-    EXPECT_EQ(socket.sslConfiguration().caCertificates().size(), QSslConfiguration::systemCaCertificates().size());
+    const QList<QSslCertificate> system = QSslConfiguration::systemCaCertificates();
+    // An empty store would make the comparison below pass while every real server's
+    // certificate is refused.
+    ASSERT_FALSE(system.isEmpty()) << "the system has no certificate authorities: install ca-certificates";
+    const QList<QSslCertificate> trusted = socket.sslConfiguration().caCertificates();
+    EXPECT_EQ(trusted.size(), system.size());
+    for (const QSslCertificate &ca : system)
+        EXPECT_TRUE(trusted.contains(ca)) << ca.subjectDisplayName().toStdString();
     EXPECT_EQ(socket.peerVerifyMode(), QSslSocket::VerifyPeer);
     EXPECT_EQ(socket.peerVerifyName(), QStringLiteral("localhost"));
 }
