@@ -1,5 +1,7 @@
 #include "HunspellChecker.h"
 
+#include "platform/PrivateFiles.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -50,9 +52,11 @@ void HunspellChecker::loadCustomWords()
         return;
     QFile file(m_customFile);
     if (!file.exists()) {
-        // Created empty, so the user finds where to put words.
-        if (file.open(QIODevice::WriteOnly))
+        // Created empty, so the user finds where to put words; the words are the user's.
+        if (file.open(QIODevice::WriteOnly)) {
+            file.setPermissions(PrivateFiles::kFile);
             file.close();
+        }
         return;
     }
     if (!file.open(QIODevice::ReadOnly))
@@ -76,8 +80,11 @@ bool HunspellChecker::addCustomWord(QByteArrayView word)
     if (!isOneWord(word) || m_customFile.isEmpty())
         return false;
     QFile file(m_customFile);
+    const bool created = !file.exists();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
+    if (created)
+        file.setPermissions(PrivateFiles::kFile);
     const QByteArray line = word.toByteArray() + '\n';
     if (file.write(line) != line.size())
         return false;
