@@ -2,7 +2,7 @@
 
 #include "app/widgets/ElidedLabel.h"
 #include "app/widgets/SettingsDropDown.h"
-#include "classify/rules/Mark.h"
+#include "base/Mark.h"
 #include "mail/MessageListModel.h"
 
 #include <QHeaderView>
