@@ -53,7 +53,7 @@ int runHeaders(CliContext &context, const QStringList &arguments)
     for (int i = 0; i < headers.size(); ++i) {
         const HeaderEntry &entry = headers.at(i);
         const QList<QByteArray> lines = entry.lines.toList();
-        const MailAddress from = splitAddress(headerField(lines, "From"));
+        const MailAddress from = addressField(lines, "From");
         context.out << i << '\t' << entry.size << '\t' << cliField(headerField(lines, "Subject")) << '\t'
                     << cliField(from.address) << '\t' << cliField(from.name) << '\t'
                     << cliField(dateColumn(headerField(lines, "Date"), formats)) << "\n";

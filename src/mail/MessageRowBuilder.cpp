@@ -12,7 +12,7 @@ MessageRow MessageRowBuilder::build(const HeaderEntry &entry) const
     MessageRow row;
     const QList<QByteArray> lines = entry.lines.toList();
     row.subject = headerField(lines, QByteArrayLiteral("Subject"));
-    const MailAddress from = splitAddress(headerField(lines, QByteArrayLiteral("From")));
+    const MailAddress from = addressField(lines, QByteArrayLiteral("From"));
     row.sender = from.address;
     row.realName = from.name;
     row.size = entry.size;

@@ -26,7 +26,7 @@ bool keptAsSent(const QByteArray &name)
 
 } // namespace
 
-QByteArray headerField(const QList<QByteArray> &lines, const QByteArray &name)
+QByteArray unfoldedField(const QList<QByteArray> &lines, const QByteArray &name)
 {
     if (name.isEmpty())
         return {};
@@ -44,15 +44,26 @@ QByteArray headerField(const QList<QByteArray> &lines, const QByteArray &name)
                 value += ' ';
             value += part;
         }
-        if (keptAsSent(name))
-            return value;
-        bool decoded = false;
-        value = decodeEncodedWords(value, &decoded);
-        if (decoded)
-            value.replace('_', ' ');
-        return cutText(value);
+        return value;
     }
     return {};
+}
+
+QByteArray readableText(const QByteArray &sent)
+{
+    bool decoded = false;
+    QByteArray text = decodeEncodedWords(sent, &decoded);
+    if (decoded)
+        text.replace('_', ' ');
+    return text;
+}
+
+QByteArray headerField(const QList<QByteArray> &lines, const QByteArray &name)
+{
+    const QByteArray value = unfoldedField(lines, name);
+    if (keptAsSent(name))
+        return value;
+    return cutText(readableText(value));
 }
 
 } // namespace tarnwell

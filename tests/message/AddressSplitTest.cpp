@@ -48,7 +48,51 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"  \"john@example.com\"  ", "john@example.com", ""},
                       SplitCase{"\"\"Twice\"\" <x@y>", "x@y", "Twice"},
                       SplitCase{"", "", ""},
-                      SplitCase{k300 + " <" + k300 + "@x>", (k300 + "@x").left(255), k300.left(255)}));
+                      SplitCase{k300 + " <" + k300 + "@x>", (k300 + "@x").left(255), k300.left(255)},
+                      SplitCase{"=?utf-8?q?J=C3=B6rg_M?= <joerg@x>", "joerg@x", "J\xC3\xB6rg M"},
+                      SplitCase{"Bo <under_score@x>", "under_score@x", "Bo"},
+                      SplitCase{"=?utf-8?q?bare=40x?=", "bare@x", ""}));
+
+// Forms in which the display name poses as the sender's address: the real address
+// must win, and the posing text may only show as the name.
+const QByteArray kBoss = "<boss@mycompany.example>";
+const QByteArray kSpammer = "spammer@evil.example";
+
+INSTANTIATE_TEST_SUITE_P(
+    Forged, AddressSplitTest,
+    ::testing::Values(
+        SplitCase{"=?utf-8?q?=3Cboss=40mycompany.example=3E?= <" + kSpammer + ">", kSpammer, kBoss},
+        SplitCase{"=?utf-8?B?" + kBoss.toBase64() + "?= <" + kSpammer + ">", kSpammer, kBoss},
+        SplitCase{"\"" + kBoss + "\" <" + kSpammer + ">", kSpammer, kBoss},
+        SplitCase{"\"Boss \\\" " + kBoss + "\" <" + kSpammer + ">", kSpammer, "Boss \\\" " + kBoss},
+        SplitCase{"(" + kBoss + ") <" + kSpammer + ">", kSpammer, "(" + kBoss + ")"},
+        SplitCase{kSpammer + " (=?utf-8?q?=3Cboss=40mycompany.example=3E?=)", kSpammer, kBoss},
+        SplitCase{"=?utf-8?q?boss=40mycompany.example_=28Boss=29?= <" + kSpammer + ">", kSpammer,
+                  "boss@mycompany.example (Boss)"}));
+
+// A display name longer than the 255-byte cut cannot push the address out: each
+// part is cut on its own, after the split.
+INSTANTIATE_TEST_SUITE_P(
+    LongName, AddressSplitTest,
+    ::testing::Values(SplitCase{"\"" + k300 + "\" <" + kSpammer + ">", kSpammer, k300.left(255)},
+                      SplitCase{"=?utf-8?B?" + k300.toBase64() + "?= <" + kSpammer + ">", kSpammer, k300.left(255)},
+                      SplitCase{kSpammer + " (" + k300 + ")", kSpammer, k300.left(255)}));
+
+// The lookup and the split together, on folded header lines as the server sends them.
+class AddressFieldTest : public test::HomeTest
+{
+};
+
+TEST_F(AddressFieldTest, SplitsTheFoldedValueBeforeDecoding)
+{
+    const QList<QByteArray> lines = {"Subject: hi", "From: =?utf-8?q?=3Cboss=40mycompany.example=3E?=",
+                                     " <spammer@evil.example>", "To: =?utf-8?q?Me?= <me@x>", ""};
+    const MailAddress from = addressField(lines, "from");
+    EXPECT_EQ(from.address, "spammer@evil.example");
+    EXPECT_EQ(from.name, "<boss@mycompany.example>");
+    EXPECT_EQ(addressField(lines, "To").address, "me@x");
+    EXPECT_EQ(addressField(lines, "Reply-To").address, "");
+}
 
 } // namespace
 } // namespace tarnwell

@@ -112,7 +112,7 @@ QByteArray PreparedMessage::field(QByteArrayView name)
 const QByteArray &PreparedMessage::fromAddress()
 {
     if (!m_fromReady) {
-        m_fromAddress = splitAddress(field("From")).address;
+        m_fromAddress = addressField(m_input.headerLines, "From").address;
         m_fromReady = true;
     }
     return m_fromAddress;
@@ -121,7 +121,7 @@ const QByteArray &PreparedMessage::fromAddress()
 const QByteArray &PreparedMessage::toAddress()
 {
     if (!m_toReady) {
-        m_toAddress = splitAddress(field("To")).address;
+        m_toAddress = addressField(m_input.headerLines, "To").address;
         m_toReady = true;
     }
     return m_toAddress;
