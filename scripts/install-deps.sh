@@ -24,6 +24,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   dovecot-pop3d mailutils-pop3d dnsmasq openssl python3
+  qtkeychain-qt6-dev gnome-keyring libsecret-tools dbus-daemon
   xvfb xauth imagemagick fonts-dejavu-core fonts-wqy-microhei poppler-utils
 )
 

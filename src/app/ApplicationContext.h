@@ -20,6 +20,7 @@
 #include "mail/marks/MessageListSource.h"
 #include "platform/Clock.h"
 #include "platform/RegionalFormats.h"
+#include "platform/keyring/Keyring.h"
 #include "platform/pop3/DialUpConnector.h"
 #include "platform/pop3/CertificatePins.h"
 #include "platform/pop3/Pop3Client.h"
@@ -129,6 +130,7 @@ private:
     UserPrompter &m_prompter;
     RegionalFormats m_formats;
     MailboxList m_mailboxes;
+    std::unique_ptr<Keyring> m_keyring; // before the store that keeps passwords in it
     MailboxStore m_mailboxStore;
     DialUpConnector m_dialUp; // outlives the client linked to it
     CertificatePins m_pins;   // certificates the user trusted; outlive the client too

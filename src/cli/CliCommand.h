@@ -10,6 +10,7 @@
 namespace tarnwell {
 
 class DataFolder;
+class Keyring;
 class SettingsStore;
 class UserPrompter;
 
@@ -18,6 +19,7 @@ struct CliContext
 {
     const DataFolder &folder;
     SettingsStore &settings;
+    Keyring &keyring; // the desktop keyring, or none (see openUserKeyring)
     UserPrompter &prompter; // messages go to standard error; questions answer No
     QTextStream &out;
     QTextStream &err;

@@ -19,7 +19,7 @@ namespace {
 
 int runHeaders(CliContext &context, const QStringList &arguments)
 {
-    MailboxStore store(context.settings, context.prompter);
+    MailboxStore store(context.settings, context.prompter, &context.keyring);
     MailboxList mailboxes;
     store.readServerSettings(mailboxes);
     int slot = MailboxList::isSlot(mailboxes.which()) ? mailboxes.which() : 1;

@@ -4,18 +4,37 @@
 
 #include "accounts/MailboxList.h"
 #include "accounts/MailboxStore.h"
+#include "platform/SettingsStore.h"
+#include "platform/UserPrompter.h"
 
 namespace tarnwell {
 
 namespace {
 
-int listMailboxes(CliContext &context, const MailboxList &list)
+const char *placeName(MailboxStore::PasswordPlace place)
+{
+    switch (place) {
+    case MailboxStore::PasswordPlace::Keyring:
+        return "keyring";
+    case MailboxStore::PasswordPlace::Scrambled:
+        return "scrambled";
+    case MailboxStore::PasswordPlace::None:
+        break;
+    }
+    return "no";
+}
+
+// One line per slot; the last column says where its password is kept.
+int listMailboxes(CliContext &context, const MailboxList &list, const MailboxStore &store)
 {
     for (int slot = 1; slot <= MailboxList::kSlots; ++slot) {
         const MailboxAccount &a = list.account(slot);
         context.out << slot << '\t' << (a.check ? "1" : "0") << '\t' << a.server << '\t' << a.mailbox << '\t'
-                    << (a.password.isEmpty() ? "no" : "yes") << "\n";
+                    << placeName(store.passwordPlace(slot)) << "\n";
     }
+    if (!store.usesKeyring())
+        context.err << "No keyring is available: passwords are stored scrambled in " << context.settings.location()
+                    << ", which only hides them from a casual look.\n";
     return kCliOk;
 }
 
@@ -45,28 +64,31 @@ int setMailbox(CliContext &context, MailboxList &list, MailboxStore &store, cons
     if (!server || !user)
         return cliUsage(context, QStringLiteral("mailbox"));
 
-    MailboxAccount &a = list.account(slot);
+    // The changes are made on a copy: a command that fails changes nothing.
+    MailboxList changed = list;
+    MailboxAccount &a = changed.account(slot);
     a.server = *server;
     a.mailbox = *user;
     if (check)
         a.check = *check;
     a.password = readPassword(context.err);
     // The stored preferred slot stays as it is.
-    list.selectSlot(list.which());
-    if (!MailboxList::isSlot(list.which()))
-        list.selectSlot(0);
+    changed.selectSlot(MailboxList::isSlot(list.which()) ? list.which() : 0);
 
-    store.markCurrentFormat();
-    return store.saveServerSettings(list) ? kCliFailed : kCliOk;
+    if (const auto invalid = MailboxStore::firstInvalidRow(changed)) {
+        context.prompter.error(invalid->message);
+        return kCliFailed;
+    }
+    return store.saveServerSettings(changed) ? kCliFailed : kCliOk;
 }
 
 int runMailbox(CliContext &context, const QStringList &arguments)
 {
     MailboxList list;
-    MailboxStore store(context.settings, context.prompter);
+    MailboxStore store(context.settings, context.prompter, &context.keyring);
     store.readServerSettings(list);
     if (arguments.value(0) == QLatin1String("list") && arguments.size() == 1)
-        return listMailboxes(context, list);
+        return listMailboxes(context, list, store);
     if (arguments.value(0) == QLatin1String("set"))
         return setMailbox(context, list, store, arguments.mid(1));
     return cliUsage(context, QStringLiteral("mailbox"));
@@ -78,10 +100,13 @@ const CliCommandRegistration registration(
                    "mailbox set N --server S --user U [--check 1|0]   (password: first line of standard input)"),
     runMailbox,
     QStringLiteral("list prints the twelve mailbox slots, one per line, tab-separated:\n"
-                   "  SLOT CHECK SERVER USER PASSWORD-SET\n"
-                   "CHECK is 1 when the slot takes part in checking; PASSWORD-SET is yes or no.\n"
+                   "  SLOT CHECK SERVER USER PASSWORD\n"
+                   "CHECK is 1 when the slot takes part in checking; PASSWORD says where the\n"
+                   "password is kept: keyring (the desktop keyring), scrambled (in the settings\n"
+                   "file, where no keyring answers) or no (none set).\n"
                    "set stores slot N (1 to 12). The password is read from standard input; at a\n"
-                   "terminal it is asked for and not shown. The server forms are in tarnwell-cli --help.\n"));
+                   "terminal it is asked for and not shown. A set that fails changes nothing.\n"
+                   "The server forms are in tarnwell-cli --help.\n"));
 
 } // namespace
 

@@ -5,6 +5,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
+#include "platform/keyring/Keyring.h"
 
 #include <QCoreApplication>
 
@@ -39,7 +40,8 @@ int main(int argc, char **argv)
     }
     auto settings = folder.openSettings();
     StreamPrompter prompter(err);
-    CliContext context{folder, *settings, prompter, out, err};
+    const auto keyring = openUserKeyring();
+    CliContext context{folder, *settings, *keyring, prompter, out, err};
 
     const int code = command->handler(context, arguments.mid(2));
     out.flush();

@@ -142,9 +142,25 @@ void SettingsStore::remove(const QString &section, const QString &name)
 
 bool SettingsStore::sync()
 {
+    if (m_writeFailed && !m_filePath.isEmpty()) {
+        // QSettings keeps reporting its first error, so a later write that works
+        // would still look failed: a fresh one holding the same values tries again.
+        // Objects on one file share their pending changes: copy before replacing.
+        QList<std::pair<QString, QVariant>> values;
+        const QStringList keys = m_settings->allKeys();
+        for (const QString &key : keys)
+            values.append({key, m_settings->value(key)});
+        m_settings.reset();
+        m_settings = std::make_unique<QSettings>(m_filePath, QSettings::IniFormat);
+        m_settings->clear();
+        for (const auto &[key, value] : values)
+            m_settings->setValue(key, value);
+    }
     m_settings->sync();
     restrictFile();
-    return m_settings->status() == QSettings::NoError;
+    // A format error is about reading the file, not about this write.
+    m_writeFailed = m_settings->status() == QSettings::AccessError;
+    return !m_writeFailed;
 }
 
 void SettingsStore::restrictFile()

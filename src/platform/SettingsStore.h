@@ -36,7 +36,9 @@ public:
     void setFlag(const QString &section, const QString &name, bool on);
     void remove(const QString &section, const QString &name);
 
-    // Writes pending changes; returns false when the store could not be written.
+    // Writes pending changes; returns false when the store could not be written (a
+    // full disk, a file that cannot be replaced). The values stay in memory and the
+    // next sync tries again.
     bool sync();
 
     // Where the store lives, for messages and tests (a file path or a registry key).
@@ -52,6 +54,7 @@ private:
 
     std::unique_ptr<QSettings> m_settings;
     QString m_filePath; // empty for the registry
+    bool m_writeFailed = false;
 };
 
 } // namespace tarnwell

@@ -1,4 +1,5 @@
 #include "GeneralSettingsFixture.h"
+#include "support/SmallDisk.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -95,4 +96,45 @@ TEST_F(GeneralSettingsDialogTest, CancelRereadsTheStore)
     dialog.reject();
     EXPECT_EQ(page->serverEdit(1)->text(), "pop.stored");
     EXPECT_EQ(list.account(1).server, "pop.stored");
+}
+
+TEST(GeneralSettingsDialogDiskTest, AFullDiskKeepsTheDialogOpenWithTheEditsUntilTheSaveWorks)
+{
+    test::TempHome home; // keeps the desktop keyring out of the test
+    test::SmallDisk disk;
+    if (!disk.failure().isEmpty())
+        GTEST_SKIP() << disk.failure().toStdString();
+    const QString file = disk.path() + "/settings.conf";
+    auto settings = SettingsStore::openFile(file);
+    test::RecordingPrompter prompter;
+    MailboxStore store{*settings, prompter};
+    MailboxList list;
+    GeneralOptions options;
+    test::RecordingAlarmPlayer alarm;
+    const test::FixedClock clock{QDateTime(QDate(2001, 2, 14), QTime(9, 30))};
+    const RegionalFormats formats{QLocale(QLocale::English, QLocale::UnitedStates)};
+    GeneralSettingsDialog dialog{
+        GeneralSettingsDialog::Parts{options, list, store, *settings, prompter, alarm, formats, clock, disk.path(), {}, nullptr,
+                                     {}, {}, {}}};
+    MailboxesPage *page = dialog.mailboxesPage();
+    dialog.show();
+    page->serverEdit(1)->setText("pop.example.net");
+    page->mailboxEdit(1)->setText("bob");
+    page->passwordEdit(1)->setText("pw");
+
+    disk.fill();
+    dialog.accept();
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(prompter.textsOf(UserPrompter::Kind::Error),
+              QStringList{"The mailbox settings could not be saved to " + file
+                          + ". Check that the disk is not full and that the file can be written."});
+    EXPECT_EQ(page->serverEdit(1)->text(), "pop.example.net");
+    EXPECT_EQ(settings->text("Server", "Server1"), ""); // as the file still holds it
+
+    disk.release();
+    prompter.clear();
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(prompter.shown().isEmpty());
+    EXPECT_EQ(SettingsStore::openFile(file)->text("Server", "Server1"), "pop.example.net");
 }

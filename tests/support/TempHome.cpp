@@ -9,6 +9,9 @@ TempHome::TempHome()
     m_hadPrevious = qEnvironmentVariableIsSet("TARNWELL_HOME");
     m_previous = qgetenv("TARNWELL_HOME");
     qputenv("TARNWELL_HOME", m_dir.path().toUtf8());
+    m_hadPreviousKeyring = qEnvironmentVariableIsSet("TARNWELL_KEYRING");
+    m_previousKeyring = qgetenv("TARNWELL_KEYRING");
+    qputenv("TARNWELL_KEYRING", "none");
 }
 
 TempHome::~TempHome()
@@ -17,6 +20,10 @@ TempHome::~TempHome()
         qputenv("TARNWELL_HOME", m_previous);
     else
         qunsetenv("TARNWELL_HOME");
+    if (m_hadPreviousKeyring)
+        qputenv("TARNWELL_KEYRING", m_previousKeyring);
+    else
+        qunsetenv("TARNWELL_KEYRING");
 }
 
 QString TempHome::file(const QString &name) const

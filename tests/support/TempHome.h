@@ -12,7 +12,9 @@
 namespace tarnwell::test {
 
 // A fresh data folder for one test: TARNWELL_HOME points at it while the test runs,
-// so the code under test and any tarnwell-cli it starts see only this folder.
+// so the code under test and any tarnwell-cli it starts see only this folder. The
+// desktop keyring is switched off too (TARNWELL_KEYRING=none), so that no test
+// writes into the keyring of the developer running it.
 class TempHome
 {
 public:
@@ -32,6 +34,8 @@ private:
     QTemporaryDir m_dir;
     QByteArray m_previous;
     bool m_hadPrevious = false;
+    QByteArray m_previousKeyring;
+    bool m_hadPreviousKeyring = false;
 };
 
 // A test fixture that owns a TempHome.

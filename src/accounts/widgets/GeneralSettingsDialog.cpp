@@ -90,6 +90,7 @@ GeneralSettingsDialog::GeneralSettingsDialog(Parts parts, QWidget *parent)
     m_parts.store.readServerSettings(m_parts.list);
     readLogNameChoice(m_parts.options, m_parts.settings);
     m_mailboxes->showList(m_parts.list);
+    m_mailboxes->showPasswordPlace(m_parts.store.usesKeyring());
     showOptions();
     m_pages->setCurrentWidget(m_mailboxes);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -123,6 +124,7 @@ void GeneralSettingsDialog::FormShow()
     m_parts.store.readServerSettings(m_parts.list);
     readLogNameChoice(options, m_parts.settings);
     m_mailboxes->showList(m_parts.list);
+    m_mailboxes->showPasswordPlace(m_parts.store.usesKeyring());
     m_ownRules.rememberNamesAtShow(m_parts.list);
     if (options.mailer.isEmpty())
         options.mailer = GetMailPath();

@@ -102,6 +102,17 @@ MailboxesPage::MailboxesPage(QWidget *parent) : QWidget(parent)
     forms->setToolTip(QString::fromLatin1(kServerForms));
     outer->addWidget(forms);
     outer->addWidget(new QLabel(QStringLiteral("Mailboxes without a check mark will not be checked for e-mail.")));
+    m_passwordNote = new QLabel;
+    m_passwordNote->setObjectName(QStringLiteral("lblPasswordPlace"));
+    m_passwordNote->setWordWrap(true);
+    outer->addWidget(m_passwordNote);
+}
+
+void MailboxesPage::showPasswordPlace(bool keyring)
+{
+    m_passwordNote->setText(keyring ? QStringLiteral("Passwords are kept in your desktop keyring.")
+                                    : QStringLiteral("No keyring is available: passwords are stored scrambled in the "
+                                                     "settings file, which only hides them from a casual look."));
 }
 
 void MailboxesPage::showList(const MailboxList &list)
@@ -134,6 +145,8 @@ void MailboxesPage::storeInto(MailboxList &list) const
 
 void MailboxesPage::focusField(int slot, MailboxStore::Field field)
 {
+    if (!MailboxList::isSlot(slot))
+        return;
     const Row &row = m_rows[slot - 1];
     switch (field) {
     case MailboxStore::Field::Server:
@@ -144,6 +157,8 @@ void MailboxesPage::focusField(int slot, MailboxStore::Field field)
         break;
     case MailboxStore::Field::Password:
         row.password->setFocus();
+        break;
+    case MailboxStore::Field::Store:
         break;
     }
 }

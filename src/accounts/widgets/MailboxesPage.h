@@ -8,6 +8,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -26,6 +27,8 @@ public:
     void showList(const MailboxList &list);
     void storeInto(MailboxList &list) const;
     void focusField(int slot, MailboxStore::Field field);
+    // The note under the table on where passwords are kept.
+    void showPasswordPlace(bool keyring);
 
     QRadioButton *preferredButton(int slot) const { return m_rows[slot - 1].preferred; }
     QCheckBox *checkBox(int slot) const { return m_rows[slot - 1].check; }
@@ -44,6 +47,7 @@ private:
     };
     std::array<Row, 12> m_rows;
     QButtonGroup *m_group = nullptr;
+    QLabel *m_passwordNote = nullptr;
 };
 
 } // namespace tarnwell
