@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (value.size() > bytes.size() + 1)
             std::abort(); // decoding only shrinks; folding adds at most the joins it replaces
         if (name == "From") {
-            const MailAddress address = splitAddress(value);
+            const MailAddress address = addressField(lines, name);
             if (address.address.size() > 255 || address.name.size() > 255)
                 std::abort();
         }
