@@ -52,8 +52,8 @@ QByteArray domainToTest(QByteArrayView replyAddress, QByteArrayView fromAddress)
 
 QByteArray domainToTest(const MessageInput &message)
 {
-    return domainToTest(splitAddress(headerField(message.headerLines, "Reply-to")).address,
-                        splitAddress(headerField(message.headerLines, "From")).address);
+    return domainToTest(addressField(message.headerLines, "Reply-to").address,
+                        addressField(message.headerLines, "From").address);
 }
 
 UnknownDomainCheck::UnknownDomainCheck(SpamOptions &options, MxResolver &resolver, DomainCaches &caches)
