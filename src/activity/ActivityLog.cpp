@@ -4,6 +4,7 @@
 
 #include "base/BlankText.h"
 #include "platform/Clock.h"
+#include "platform/PrivateFiles.h"
 #include "platform/RegionalFormats.h"
 #include "platform/UserPrompter.h"
 
@@ -39,7 +40,7 @@ void ActivityLog::OpenLogFile()
         }
     }
     m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Append, PrivateFiles::kFile))
         m_open = false;
 }
 

@@ -6,10 +6,13 @@
 
 #include "activity/ActivityLog.h"
 #include "activity/LogParser.h"
+#include "platform/PrivateFiles.h"
 #include "platform/RegionalFormats.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <sys/stat.h>
 
 #include <gmock/gmock.h>
 
@@ -122,6 +125,18 @@ TEST_F(ActivityLogTest, AppendingKeepsEarlierLines)
     home.write("logs/activity.txt", "an older line\r\n");
     log.writeCheckLine(2, "a", "s");
     EXPECT_EQ(written(), "an older line\r\nMAIL CHECK 2 msg(s) for \"a\" on server s at Wed 1/5/2000 3:05 PM\r\n");
+}
+
+// The log holds the subjects and senders of the user's mail.
+TEST_F(ActivityLogTest, ANewLogIsReadableByTheUserAlone)
+{
+    const mode_t old = umask(022);
+    log.writeCheckLine(1, "a", "s");
+    umask(old);
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(QFile::permissions(path) & others, QFileDevice::Permissions());
+    EXPECT_EQ(QFile::permissions(path) & PrivateFiles::kFile, PrivateFiles::kFile);
 }
 
 TEST_F(ActivityLogTest, AMissingFolderIsCreatedWithItsParents)
