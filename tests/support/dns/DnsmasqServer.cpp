@@ -1,18 +1,15 @@
 #include "DnsmasqServer.h"
 
+#include "support/ServerProcess.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QUdpSocket>
 
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <vector>
 
 namespace tarnwell::test {
 
@@ -105,42 +102,15 @@ bool DnsmasqServer::launch()
     for (const QString &host : m_mxHosts)
         arguments.append(QStringLiteral("--mx-host=%1,mail.%1,10").arg(host));
 
-    std::vector<QByteArray> storage{QFile::encodeName(program)};
-    for (const QString &argument : arguments)
-        storage.push_back(argument.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &bytes : storage)
-        argv.push_back(bytes.data());
-    argv.push_back(nullptr);
-    const QByteArray output = QFile::encodeName(m_dir.filePath(QStringLiteral("dnsmasq.out")));
-
-    const pid_t pid = fork();
-    if (pid < 0) {
-        m_error = QStringLiteral("fork failed");
-        return false;
-    }
-    if (pid == 0) {
-        // It goes when the test program goes, even after a crash.
-        setsid();
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        const int fd = ::open(output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) {
-            dup2(fd, STDOUT_FILENO);
-            dup2(fd, STDERR_FILENO);
-        }
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    m_pid = pid;
-    return true;
+    m_pid = ServerProcess::start(program, arguments, m_dir.filePath(QStringLiteral("dnsmasq.out")), &m_error);
+    return m_pid > 0;
 }
 
 bool DnsmasqServer::waitUntilServing()
 {
     const QDeadlineTimer deadline(10000);
     while (!deadline.hasExpired()) {
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        if (ServerProcess::hasExited(m_pid)) {
             m_pid = 0;
             QFile out(m_dir.filePath(QStringLiteral("dnsmasq.out")));
             out.open(QIODevice::ReadOnly);
@@ -157,11 +127,7 @@ bool DnsmasqServer::waitUntilServing()
 
 void DnsmasqServer::stop()
 {
-    if (m_pid <= 0)
-        return;
-    kill(m_pid, SIGKILL);
-    int status = 0;
-    waitpid(m_pid, &status, 0);
+    ServerProcess::stop(m_pid);
     m_pid = 0;
 }
 

@@ -1,5 +1,7 @@
 #include "DovecotServer.h"
 
+#include "support/ServerProcess.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -11,12 +13,8 @@
 #include <QTcpSocket>
 #include <QThread>
 
-#include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <memory>
@@ -235,38 +233,16 @@ bool DovecotServer::launch()
         return false;
     }
     QFile::remove(path(QStringLiteral("dovecot.log")));
-    const QByteArray binary = QFile::encodeName(program);
-    const QByteArray config = QFile::encodeName(path(QStringLiteral("dovecot.conf")));
-    const QByteArray output = QFile::encodeName(path(QStringLiteral("dovecot.out")));
-
-    const pid_t pid = fork();
-    if (pid < 0) {
-        m_error = QStringLiteral("fork failed");
-        return false;
-    }
-    if (pid == 0) {
-        // A group of its own, so that stop() ends dovecot and all its children at
-        // once; and it goes when the test program goes, even after a crash.
-        setsid();
-        prctl(PR_SET_PDEATHSIG, SIGKILL);
-        const int fd = ::open(output.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) {
-            dup2(fd, STDOUT_FILENO);
-            dup2(fd, STDERR_FILENO);
-        }
-        execl(binary.constData(), "dovecot", "-F", "-c", config.constData(), static_cast<char *>(nullptr));
-        _exit(127);
-    }
-    m_pid = pid;
-    return true;
+    m_pid = ServerProcess::start(program, {QStringLiteral("-F"), QStringLiteral("-c"), path(QStringLiteral("dovecot.conf"))},
+                                 path(QStringLiteral("dovecot.out")), &m_error);
+    return m_pid > 0;
 }
 
 bool DovecotServer::waitUntilServing()
 {
     const QDeadlineTimer deadline(15000);
     while (!deadline.hasExpired()) {
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
+        if (ServerProcess::hasExited(m_pid)) {
             m_pid = 0;
             m_error = QStringLiteral("dovecot exited at start: ") + QString::fromLocal8Bit(readFile(path(QStringLiteral("dovecot.out"))));
             return false;
@@ -287,12 +263,7 @@ bool DovecotServer::waitUntilServing()
 
 void DovecotServer::stop()
 {
-    if (m_pid <= 0)
-        return;
-    kill(-m_pid, SIGKILL);
-    kill(m_pid, SIGKILL);
-    int status = 0;
-    waitpid(m_pid, &status, 0);
+    ServerProcess::stop(m_pid);
     m_pid = 0;
 }
 
