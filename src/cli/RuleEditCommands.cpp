@@ -60,6 +60,17 @@ int badCondition(CliContext &context, ConditionList list, const QString &name)
     return kCliUsage;
 }
 
+// The position of TEXT among CHOICES, or nothing after naming the choices.
+std::optional<int> choiceIndex(CliContext &context, const QStringList &choices, const char *what, const QString &text)
+{
+    const qsizetype index = choices.indexOf(text);
+    if (index < 0) {
+        context.err << "Unknown " << what << " \"" << text << "\"; one of: " << choices.join(QLatin1String(", ")) << "\n";
+        return std::nullopt;
+    }
+    return int(index);
+}
+
 // A rule row number of the table, 1 for the first rule.
 std::optional<int> rowNumber(CliContext &context, const RuleTable &table, const QString &text)
 {
@@ -130,12 +141,10 @@ int addSender(CliContext &context, QStringList arguments)
     rule.deletes = !takeFlag(arguments, "--question");
     if (hasUnknownOption(arguments) || arguments.size() < 2 || arguments.size() > 3)
         return cliUsage(context, QStringLiteral("rules"));
-    rule.field = int(SenderRule::fieldTexts().indexOf(arguments.at(0)));
-    if (rule.field < 0) {
-        context.err << "Unknown field \"" << arguments.at(0) << "\"; one of: "
-                    << SenderRule::fieldTexts().join(QLatin1String(", ")) << "\n";
+    const std::optional<int> field = choiceIndex(context, SenderRule::fieldTexts(), "field", arguments.at(0));
+    if (!field)
         return kCliUsage;
-    }
+    rule.field = *field;
     rule.condition = conditionNamed(ConditionList::Sender, arguments.at(1));
     if (rule.condition < 0)
         return badCondition(context, ConditionList::Sender, arguments.at(1));
@@ -208,12 +217,10 @@ int addException(CliContext &context, QStringList arguments)
     if (kind != QLatin1String("line") || arguments.size() != 3)
         return cliUsage(context, QStringLiteral("rules"));
     rule.kind = WhiteListRule::Kind::HeaderLine;
-    rule.line = int(WhiteListRule::lineTexts().indexOf(arguments.at(0)));
-    if (rule.line < 0) {
-        context.err << "Unknown line \"" << arguments.at(0) << "\"; one of: "
-                    << WhiteListRule::lineTexts().join(QLatin1String(", ")) << "\n";
+    const std::optional<int> line = choiceIndex(context, WhiteListRule::lineTexts(), "line", arguments.at(0));
+    if (!line)
         return kCliUsage;
-    }
+    rule.line = *line;
     rule.condition = conditionNamed(ConditionList::WhiteList, arguments.at(1));
     if (rule.condition < 0)
         return badCondition(context, ConditionList::WhiteList, arguments.at(1));
