@@ -10,13 +10,16 @@ using namespace tarnwell;
 
 TEST(SettingsCipher, RoundTripsAndHidesThePassword)
 {
-    const QString passwords[] = {"a", "secret", "pässwörd ✓", QString(300, 'x'), "with space and \"quotes\""};
+    const QString passwords[] = {"a", "abcd", "secret", "pässwörd ✓", QString(300, 'x'), "with space and \"quotes\""};
     for (const QString &password : passwords) {
         const QString stored = SettingsCipher::encipher(password);
         EXPECT_TRUE(QRegularExpression("^([0-9A-F]{2})+$").match(stored).hasMatch()) << stored.toStdString();
         // One lead byte, then one byte per byte of the UTF-8 form.
         EXPECT_EQ(stored.size(), 2 * (password.toUtf8().size() + 1));
-        EXPECT_FALSE(stored.contains(password.toUtf8().toHex().toUpper()));
+        // A password of a byte or two can turn up in random hex by chance; from four bytes
+        // on a match would mean the bytes were stored as they are.
+        if (password.toUtf8().size() >= 4)
+            EXPECT_FALSE(stored.contains(password.toUtf8().toHex().toUpper()));
         EXPECT_EQ(SettingsCipher::decipher(stored), password);
     }
 }
