@@ -18,8 +18,9 @@ TEST(SettingsCipher, RoundTripsAndHidesThePassword)
         EXPECT_EQ(stored.size(), 2 * (password.toUtf8().size() + 1));
         // A password of a byte or two can turn up in random hex by chance; from four bytes
         // on a match would mean the bytes were stored as they are.
-        if (password.toUtf8().size() >= 4)
+        if (password.toUtf8().size() >= 4) {
             EXPECT_FALSE(stored.contains(password.toUtf8().toHex().toUpper()));
+        }
         EXPECT_EQ(SettingsCipher::decipher(stored), password);
     }
 }
