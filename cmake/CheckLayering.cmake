@@ -4,22 +4,23 @@ cmake_minimum_required(VERSION 3.25)
 #
 # Each folder names the folders its files may include from (its own always counts).
 # From the bottom: platform and base; message and the rule text and tables; accounts and
-# activity; the classifier; mail; app (the windows beside it) and cli.
+# activity; the statistics; the classifier; mail; app (the windows beside it) and cli.
 set(allowed_platform           "platform")
 set(allowed_base               "base")
 set(allowed_message            "base;platform")
 set(allowed_accounts           "base;platform;classify/text;classify/rules")
 set(allowed_about              "base;platform;classify/text;classify/rules")
 set(allowed_activity           "base;platform;accounts;classify/text;classify/rules")
+set(allowed_statistics         "base;platform;accounts;activity;classify/text;classify/rules")
 set(allowed_classify/text      "base")
 set(allowed_classify/rules     "base;platform;classify/text")
 set(allowed_classify/pipeline  "base;platform;message;classify/text;classify/rules")
 set(allowed_mail               "base;platform;message;accounts;activity;classify")
-set(allowed_app                "base;platform;message;accounts;activity;about;classify;mail;rules_ui")
+set(allowed_app                "base;platform;message;accounts;activity;statistics;about;classify;mail;rules_ui")
 set(allowed_rules_ui           "base;platform;message;accounts;activity;classify;mail")
-set(allowed_cli                "base;platform;message;accounts;activity;about;classify;mail;app")
+set(allowed_cli                "base;platform;message;accounts;activity;statistics;about;classify;mail;app")
 # Checked longest first, so classify/rules wins over a shorter name.
-set(layers classify/pipeline classify/rules classify/text platform base message accounts activity about mail rules_ui app cli)
+set(layers classify/pipeline classify/rules classify/text platform base message accounts activity statistics about mail rules_ui app cli)
 # Folders of windows and dialogs besides the */widgets/ folders.
 set(widgets_folders rules_ui)
 

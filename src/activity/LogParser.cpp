@@ -23,6 +23,7 @@ public:
 
     bool atEnd() const { return m_pos >= m_text.size(); }
     int lineNumber() const { return m_line; }
+    qsizetype position() const { return m_pos; }
 
     // The next line; empty past the end.
     QByteArrayView next()
@@ -160,8 +161,10 @@ std::optional<QByteArrayView> lastTwoWords(QByteArrayView line)
 
 } // namespace
 
-LogEntries LogParser::parse(QByteArrayView text) const
+LogEntries LogParser::parse(QByteArrayView text, const Progress &progress) const
 {
+    constexpr int kLinesPerProgress = 8192;
+    int nextProgress = kLinesPerProgress;
     LogEntries entries;
     FieldTexts field;  // mailboxes and servers
     FieldTexts dates;
@@ -193,6 +196,10 @@ LogEntries LogParser::parse(QByteArrayView text) const
     while (!lines.atEnd()) {
         const QByteArrayView line = lines.next();
         const int number = lines.lineNumber();
+        if (progress && number >= nextProgress) {
+            progress(lines.position());
+            nextProgress = number + kLinesPerProgress;
+        }
         if (line.contains("MAIL CHECK ")) {
             CheckEntry check;
             check.line = number;
@@ -241,10 +248,12 @@ LogEntries LogParser::parse(QByteArrayView text) const
         }
         entries.deletions.append(std::move(deletion));
     }
+    if (progress)
+        progress(text.size());
     return entries;
 }
 
-std::optional<LogEntries> LogParser::readFile(const QString &path) const
+std::optional<LogEntries> LogParser::readFile(const QString &path, const Progress &progress) const
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -252,7 +261,7 @@ std::optional<LogEntries> LogParser::readFile(const QString &path) const
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return parse(bytes);
+    return parse(bytes, progress);
 }
 
 } // namespace tarnwell

@@ -20,9 +20,12 @@ public:
     // (asked for at most once per parse).
     explicit LogParser(std::function<QString()> timeNow) : m_timeNow(std::move(timeNow)) {}
 
-    LogEntries parse(QByteArrayView text) const;
+    // Told now and then how many bytes have been read, for a progress bar.
+    using Progress = std::function<void(qsizetype bytesRead)>;
+
+    LogEntries parse(QByteArrayView text, const Progress &progress = {}) const;
     // Nothing when the file cannot be read.
-    std::optional<LogEntries> readFile(const QString &path) const;
+    std::optional<LogEntries> readFile(const QString &path, const Progress &progress = {}) const;
 
 private:
     std::function<QString()> m_timeNow;
