@@ -2,7 +2,6 @@
 
 #include "accounts/GeneralOptionFields.h"
 #include "classify/rules/RuleFileWatcher.h"
-#include "mail/CheckRunWindow.h"
 #include "mail/MessageFiles.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
@@ -26,10 +25,11 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
       m_pins(settings),
       m_checkOptions(m_general),
       m_log({[this] { return m_general.logFile; }, m_clock, m_formats, prompter}),
-      m_checkLog(m_log),
       m_rows(m_formats),
+      m_operation(m_client, m_automatic, prompter),
+      m_rowSink(m_client, m_list, m_rows, m_operation),
       m_checkRun(CheckRun::Parts{m_client, m_list, m_mailboxes, m_mailboxStore, m_automatic, m_checkOptions,
-                                 m_prompter, m_rows}),
+                                 m_prompter, m_operation, m_rowSink}),
       m_source(m_list, m_client.headers()),
       m_messageChecks(m_spamOptions),
       m_classifier({m_source, m_ruleTables, m_spamOptions, m_knownList, [this] { return m_checkRun.serverToIndex(); }}),
@@ -38,6 +38,7 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
     m_client.setDefaultPort(kPop3Port);
     m_client.setTimeOut(kTimeOutSeconds);
     m_client.setCertificatePins(&m_pins);
+    m_rowSink.setJudge(&m_classifier);
     m_mailboxStore.readServerSettings(m_mailboxes);
     ReadGeneralSettings(m_general, m_settings);
     readLogNameChoice(m_general, m_settings);
@@ -71,10 +72,7 @@ void ApplicationContext::FormCreate()
     m_ruleOptionsFile = m_folder.file(QStringLiteral("tarnwell.ini"));
 
     m_ruleFiles.loadKnownList();
-    m_messageChecks.start(m_folder, [this](const QString &text) {
-        if (CheckRunWindow *window = m_checkRun.ports().window)
-            window->showStatus(text);
-    });
+    m_messageChecks.start(m_folder, [this](const QString &text) { m_operation.reportStatus(text); });
     m_classifier.setOptionalChecks(m_messageChecks.optionalChecks());
     m_checkRun.GetRemotePOPSettings(m_checkRun.currentMailbox());
     MessageFiles::CleanUpEMLFiles(m_client.messageDirectory());
@@ -101,6 +99,22 @@ void ApplicationContext::saveRuleTables()
         notify(m_list.totalCountText() + QStringLiteral(" - ") + notes.join(QLatin1Char(' ')));
 }
 
+void ApplicationContext::recordChecks()
+{
+    if (m_recordingChecks)
+        return;
+    m_recordingChecks = true;
+    QObject::connect(&m_operation, &ServerOperation::errorOccurred, &m_operation,
+                     [this](const QString &text, const QString &userName, const QString &server) {
+                         m_log.writeErrorLine(text, userName, server);
+                     });
+    QObject::connect(&m_checkRun, &CheckRun::checkEnded, &m_checkRun,
+                     [this](int messages, const QString &userName, const QString &server) {
+                         m_log.writeCheckLine(messages, userName, server);
+                         saveRuleTables();
+                     });
+}
+
 void ApplicationContext::watchRuleFiles()
 {
     QStringList paths;
@@ -114,7 +128,7 @@ void ApplicationContext::watchRuleFiles()
 void ApplicationContext::reloadChangedRuleFiles()
 {
     // The classifier is reading the tables; the check's end reloads what changed.
-    if (m_checkRun.isRunning()) {
+    if (m_operation.isRunning()) {
         QTimer::singleShot(kRuleFilesRetryMs, m_ruleFileWatcher.get(), [this] { reloadChangedRuleFiles(); });
         return;
     }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ActivityCheckLog.h"
 #include "GeneralCheckOptions.h"
 #include "MessageChecks.h"
 
 #include "accounts/GeneralOptions.h"
+#include "activity/ActivityLog.h"
 #include "accounts/MailboxList.h"
 #include "accounts/MailboxStore.h"
 #include "classify/pipeline/Classifier.h"
@@ -14,9 +14,10 @@
 #include "classify/rules/SpamOptions.h"
 #include "mail/AutomaticChecking.h"
 #include "mail/CheckRun.h"
+#include "mail/HeaderRowSink.h"
 #include "mail/MessageListModel.h"
 #include "mail/MessageRowBuilder.h"
-#include "mail/RuleTablesSaver.h"
+#include "mail/ServerOperation.h"
 #include "mail/marks/MessageListSource.h"
 #include "platform/Clock.h"
 #include "platform/RegionalFormats.h"
@@ -42,8 +43,8 @@ class UserPrompter;
 // client, the message list, the mailbox list, the blacklist, the rule tables and
 // spam options with the classifier that judges by them, the timers and the check
 // run. The desktop program and tarnwell-cli build it the same way and hand out
-// references. As the check run's rule-table port it writes the rule files.
-class ApplicationContext final : public RuleTablesSaver
+// references.
+class ApplicationContext final
 {
 public:
     static constexpr int kSplashTickMs = 1500;
@@ -52,7 +53,7 @@ public:
     static constexpr int kRuleFilesRetryMs = 1000;
 
     ApplicationContext(const DataFolder &folder, SettingsStore &settings, UserPrompter &prompter);
-    ~ApplicationContext() override;
+    ~ApplicationContext();
     ApplicationContext(const ApplicationContext &) = delete;
     ApplicationContext &operator=(const ApplicationContext &) = delete;
 
@@ -74,9 +75,11 @@ public:
     GeneralOptions &generalOptions() { return m_general; }
     const Clock &clock() const { return m_clock; }
     ActivityLog &activityLog() { return m_log; }
-    CheckActivityLog &checkLog() { return m_checkLog; }
     AutomaticChecking &automaticChecking() { return m_automatic; }
     QTimer &splashTick() { return m_splashTick; }
+    // The one server operation at a time, the rows it lists, and the check.
+    ServerOperation &serverOperation() { return m_operation; }
+    HeaderRowSink &rowSink() { return m_rowSink; }
     CheckRun &checkRun() { return m_checkRun; }
     KnownList &knownList() { return m_knownList; }
     // The working copy of the rule tables and spam options, and the classifier.
@@ -95,10 +98,13 @@ public:
     // prompter and its refusal of deletion through the notice. False when a file
     // was rejected.
     bool readRuleSettings();
-    // RuleTablesSaver: writes the working copy with its hit counts and counters at
-    // the end of a check; a file changed on disk meanwhile is reloaded instead, and
-    // a rejected one is never written over.
-    void saveRuleTables() override;
+    // Writes the working copy with its hit counts and counters at the end of a
+    // check; a file changed on disk meanwhile is reloaded instead, and a rejected
+    // one is never written over.
+    void saveRuleTables();
+    // From now on every check leaves its traces as the window's do: the activity
+    // log's check and error lines, and the rule tables saved with their hit counts.
+    void recordChecks();
 
     // Where short texts about the rule files go (the status bar, standard error):
     // a file reloaded because it changed on disk, or deletion refused after loading.
@@ -140,10 +146,11 @@ private:
     GeneralCheckOptions m_checkOptions;
     SystemClock m_clock;
     ActivityLog m_log;
-    ActivityCheckLog m_checkLog;
     AutomaticChecking m_automatic;
     QTimer m_splashTick;
     MessageRowBuilder m_rows;
+    ServerOperation m_operation;
+    HeaderRowSink m_rowSink;
     CheckRun m_checkRun;
     KnownList m_knownList;
     RuleTables m_ruleTables;
@@ -154,6 +161,7 @@ private:
     RuleFiles m_ruleFiles;
     std::unique_ptr<RuleFileWatcher> m_ruleFileWatcher;
     std::function<void(const QString &)> m_ruleFilesNotice;
+    bool m_recordingChecks = false;
 
     bool m_automaticAtStart = false;
     bool m_sysTrayAtStart = false;

@@ -17,7 +17,7 @@ int runCheck(CliContext &context, const QStringList &arguments)
     // Like the window, the check saves the rule tables with their new hit counts.
     CliCheckSession session(context);
     const CheckRun::Outcome outcome = session.check(mailbox, CliCheckSession::RuleFiles::Save);
-    if (outcome.result != CheckRun::Outcome::Result::Listed) {
+    if (outcome.result != CheckRun::Outcome::Result::Done) {
         context.err << outcome.message << "\n";
         return kCliFailed;
     }

@@ -6,6 +6,8 @@ CliCheckSession::CliCheckSession(CliContext &context)
     : m_app(context.folder, context.settings, context.prompter)
 {
     m_app.setRuleFilesNotice([&err = context.err](const QString &text) { err << text << "\n"; });
+    QObject::connect(&m_app.serverOperation(), &ServerOperation::statusChanged, &m_app.serverOperation(),
+                     [this](const QString &text) { m_status = text; });
 }
 
 CheckRun::Outcome CliCheckSession::check(std::optional<int> mailbox, RuleFiles ruleFiles)
@@ -13,12 +15,8 @@ CheckRun::Outcome CliCheckSession::check(std::optional<int> mailbox, RuleFiles r
     m_app.FormCreate();
     m_app.readRuleSettings();
 
-    CheckRunPorts ports;
-    ports.window = this;
-    ports.judge = &m_app.classifier();
-    ports.ruleTables = ruleFiles == RuleFiles::Save ? &m_app : nullptr;
-    ports.log = ruleFiles == RuleFiles::Save ? &m_app.checkLog() : nullptr;
-    m_app.checkRun().attach(ports);
+    if (ruleFiles == RuleFiles::Save)
+        m_app.recordChecks();
 
     // Nobody is there to answer: the run is unattended.
     m_app.automaticChecking().setUnattendedCheck(true);

@@ -4,7 +4,6 @@
 
 #include "app/ApplicationContext.h"
 #include "mail/CheckRun.h"
-#include "mail/CheckRunWindow.h"
 
 #include <QString>
 #include <QStringList>
@@ -16,8 +15,8 @@ namespace tarnwell {
 // A check of one mailbox as tarnwell-cli runs it: the main window's engine without
 // a window, unattended (no dialogs), with the rule tables and spam options read from
 // the data folder and the classifier judging each arriving row and then all rows.
-// It stands where the main window would: never shown, keeping the last status text.
-class CliCheckSession final : private CheckRunWindow
+// It keeps the last status text the check reported.
+class CliCheckSession final
 {
 public:
     // Whether the check leaves its traces as the window does (the rule tables with
@@ -39,17 +38,6 @@ public:
     static bool takeMailboxOption(QStringList &arguments, std::optional<int> &mailbox);
 
 private:
-    // CheckRunWindow
-    bool isShown() const override { return false; }
-    void showStatus(const QString &text) override { m_status = text; }
-    void disableAllButtons() override {}
-    void enableAllButtons() override {}
-    void showExitAsCancel(bool) override {}
-    void updateCheckPicture() override {}
-    void scrollListDown() override {}
-    void openGeneralSettings() override {}
-    void leaveAfterEmptyCheck() override {}
-
     ApplicationContext m_app;
     QString m_status;
 };

@@ -24,7 +24,7 @@ int runExplain(CliContext &context, const QStringList &arguments)
 
     CliCheckSession session(context);
     const CheckRun::Outcome outcome = session.check(mailbox, CliCheckSession::RuleFiles::Keep);
-    if (outcome.result != CheckRun::Outcome::Result::Listed) {
+    if (outcome.result != CheckRun::Outcome::Result::Done) {
         context.err << outcome.message << "\n";
         return kCliFailed;
     }

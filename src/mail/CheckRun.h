@@ -1,7 +1,6 @@
 #pragma once
 
-#include "mail/CheckRunPorts.h"
-#include "mail/Pop3EventReporter.h"
+#include "mail/OperationOutcome.h"
 
 #include <QObject>
 #include <QString>
@@ -12,17 +11,19 @@ namespace tarnwell {
 
 class AutomaticChecking;
 class CheckOptions;
+class HeaderRowSink;
 class MailboxList;
+class MailboxPicker;
 class MailboxStore;
 class MessageListModel;
-class MessageRowBuilder;
 class Pop3Client;
+class ServerOperation;
 class UserPrompter;
 
-// One check of one mailbox: the preconditions, the choice of mailbox, the busy
-// state, the listing with a row per arriving header, the failure message, and the
-// return to idle. The window, the tray, the automatic check and tarnwell-cli all
-// start it here.
+// One check of one mailbox: the preconditions, the choice of mailbox, the listing
+// (a server operation whose headers the row sink turns into judged rows), the log
+// line and the totals. The window, the tray, the automatic check and tarnwell-cli
+// all start it here.
 class CheckRun : public QObject
 {
     Q_OBJECT
@@ -36,7 +37,8 @@ public:
         AutomaticChecking &automatic;
         const CheckOptions &options;
         UserPrompter &prompter;
-        const MessageRowBuilder &rows;
+        ServerOperation &operation;
+        HeaderRowSink &rows;
     };
 
     // AsConfigured asks the user when several mailboxes are enabled, as the
@@ -44,18 +46,7 @@ public:
     // (tarnwell-cli's --mailbox).
     enum class MailboxChoice { AsConfigured, KeepCurrent };
 
-    struct Outcome
-    {
-        enum class Result {
-            Ignored, // a check was already running
-            Refused, // a precondition failed or the choice was cancelled
-            Listed,
-            Failed,  // the listing failed or was cancelled
-        };
-        Result result = Result::Ignored;
-        // The message shown, or that would have been shown to an interactive user.
-        QString message;
-    };
+    using Outcome = OperationOutcome;
 
     static constexpr const char *kNoMailboxEnabled = "At least ONE mailbox needs to be checked.";
     static constexpr const char *kNoUserName = "You need to enter your e-mail username in the settings.";
@@ -64,31 +55,19 @@ public:
     CheckRun(const Parts &parts, QObject *parent = nullptr);
     ~CheckRun() override;
 
-    // Connects the window side; done once the windows exist.
-    void attach(const CheckRunPorts &ports);
-    const CheckRunPorts &ports() const { return m_ports; }
+    // Asks which mailbox to check when several are enabled; without one the
+    // question is answered with Cancel.
+    void setMailboxPicker(MailboxPicker *picker) { m_picker = picker; }
 
     // Runs before the one-time password warning (it hides the splash window).
     void setBeforePasswordWarning(std::function<void()> hook) { m_beforePasswordWarning = std::move(hook); }
 
-    // btListClick: ignored while a previous one is still running.
+    // btListClick: ignored while another server operation runs.
     Outcome btListClick(MailboxChoice choice = MailboxChoice::AsConfigured);
-    bool isRunning() const { return m_running; }
-    // From going busy until back to idle; a cancel ends it at once.
-    bool isBusy() const { return m_busy; }
 
     // The slot loaded in the POP3 client; the list belongs to it.
     int currentMailbox() const { return m_currentMailbox; }
     void setCurrentMailbox(int slot) { m_currentMailbox = slot; }
-
-    // The window is visible or no timer-driven check runs: only then are dialogs
-    // and message boxes shown.
-    bool isInteractive() const;
-
-    // Exit-as-Cancel and the progress dialog's "Click to cancel".
-    void cancelOperation();
-    // The program is ending: a listing still running fails without a message box.
-    void endQuietly();
 
     // Loads the slot's server, user name and password into the client; false when
     // nothing was loaded (a slot outside 1..12, or the call that writes the
@@ -98,25 +77,26 @@ public:
     // The mailbox row whose server and user name are those in the client, 0 for none.
     int serverToIndex() const;
 
+Q_SIGNALS:
+    // A setting the check needs is missing and an interactive user has been told
+    // which; the window opens the General settings.
+    void settingsMissing();
+    // A manual check found no mail with "exit after checking" on: the window hides
+    // to the tray or closes.
+    void foundNothingWithExitOn();
+    // A check that went to the server has ended, listed, failed or cancelled (the log's
+    // check line and the save of the rule tables with their hit counts follow it).
+    void checkEnded(int messages, const QString &userName, const QString &server);
+
 private:
     Outcome DoListClick(MailboxChoice choice);
     Outcome refuse(const QString &text);
     bool chooseMailbox();
-    void goBusy();
-    void returnToIdle();
-    QString failed();
-    void headerArrived(int index);
-    void listingDone();
 
     Parts m_parts;
-    CheckRunPorts m_ports;
-    Pop3EventReporter m_reporter;
+    MailboxPicker *m_picker = nullptr;
     std::function<void()> m_beforePasswordWarning;
     int m_currentMailbox = 1;
-    bool m_running = false;
-    bool m_busy = false;
-    bool m_listing = false;
-    bool m_quiet = false;
 };
 
 } // namespace tarnwell

@@ -43,7 +43,7 @@ TEST_F(ApplicationContextTest, FormCreateReadsTheStartSettings)
     EXPECT_EQ(context.automaticChecking().minutesToNextCheck(), 25);
     EXPECT_EQ(context.checkRun().currentMailbox(), 7);
     EXPECT_EQ(context.dialUpAtStart(), 2);
-    EXPECT_FALSE(context.checkRun().isBusy());
+    EXPECT_FALSE(context.serverOperation().isBusy());
     EXPECT_FALSE(context.automaticChecking().isUnattendedCheck());
     EXPECT_EQ(context.automaticChecking().tickInterval(), 60000);
     EXPECT_EQ(context.splashTick().interval(), 1500);

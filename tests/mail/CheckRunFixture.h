@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MailboxSetup.h"
-#include "RecordingCheckPorts.h"
+#include "CheckRunRecorder.h"
 
 #include "support/RecordingPrompter.h"
 #include "support/TempHome.h"
@@ -12,8 +12,10 @@
 #include "mail/AutomaticChecking.h"
 #include "mail/CheckOptions.h"
 #include "mail/CheckRun.h"
+#include "mail/HeaderRowSink.h"
 #include "mail/MessageListModel.h"
 #include "mail/MessageRowBuilder.h"
+#include "mail/ServerOperation.h"
 #include "platform/RegionalFormats.h"
 #include "platform/SettingsStore.h"
 #include "platform/pop3/Pop3Client.h"
@@ -32,11 +34,11 @@ struct TestCheckOptions final : CheckOptions
 };
 
 // A check run over real parts (client, list, mailbox store in the test's home)
-// with every window-side port recorded.
+// with every signal recorded and every question answered by the recorder.
 class CheckRunFixture : public HomeTest
 {
 protected:
-    CheckRunFixture() { run.attach(ports.all()); }
+    CheckRunFixture() { recorder.listenTo(operation, rowSink, run); }
 
     DovecotServer &dovecot() { return runningDovecot(); }
 
@@ -60,8 +62,11 @@ protected:
     AutomaticChecking automatic;
     TestCheckOptions options;
     MessageRowBuilder rows{formats};
-    CheckRun run{CheckRun::Parts{client, list, mailboxes, mailboxStore, automatic, options, prompter, rows}};
-    RecordingCheckPorts ports;
+    ServerOperation operation{client, automatic, prompter};
+    HeaderRowSink rowSink{client, list, rows, operation};
+    CheckRun run{CheckRun::Parts{client, list, mailboxes, mailboxStore, automatic, options, prompter, operation,
+                                 rowSink}};
+    CheckRunRecorder recorder;
 };
 
 } // namespace tarnwell::test

@@ -34,16 +34,16 @@ TEST_F(CheckRunTest, OneEnabledMailboxIsListedRowByRowInServerOrder)
 {
     const Pop3Account account = mailboxWith(1, testMessages(3));
     const QString server = dovecot().plainServer();
-    ports.onJudge = [this](int index) {
+    recorder.onJudge = [this](int index) {
         if (index == 1)
             list.setMark(1, kDeleteMark);
     };
 
     const CheckRun::Outcome outcome = run.btListClick();
 
-    ASSERT_EQ(outcome.result, Result::Listed) << outcome.message.toStdString();
+    ASSERT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
     EXPECT_THAT(prompter.texts(), IsEmpty());
-    EXPECT_THAT(ports.callsStartingWith(QStringLiteral("picker")), IsEmpty());
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("picker")), IsEmpty());
     ASSERT_EQ(list.count(), 3);
     for (int i = 0; i < 3; ++i) {
         const QByteArray n = QByteArray::number(i + 1);
@@ -56,49 +56,49 @@ TEST_F(CheckRunTest, OneEnabledMailboxIsListedRowByRowInServerOrder)
     EXPECT_EQ(list.rowCount(), 3) << "views hear of every row once the listing is done";
 
     // The classifier judges each row as it arrives, then all rows once more.
-    EXPECT_THAT(ports.callsStartingWith(QStringLiteral("judge")),
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("judge")),
                 ElementsAre("judge 0", "judge 1", "judge 2", "judge -1"));
 
     const QString user = account.userName;
-    const QStringList statuses = ports.statuses();
+    const QStringList statuses = recorder.statuses();
     EXPECT_THAT(statuses, ::testing::Contains(QStringLiteral("Opening connection for %1 on %2").arg(user, server)));
     EXPECT_THAT(statuses, ::testing::Contains(QStringLiteral("Updating headers")));
     EXPECT_THAT(statuses, ::testing::Contains(QStringLiteral("Checking message 2 of 3 total waiting messages")));
     EXPECT_THAT(statuses, ::testing::Contains(QStringLiteral("3 msg(s) for %1 on %2").arg(user, server)));
     EXPECT_EQ(statuses.last(), QStringLiteral("Message Total: 3 Number Marked: 1"));
 
-    const QStringList &calls = ports.calls;
-    const QStringList progress = ports.callsStartingWith(QStringLiteral("progress "));
-    EXPECT_EQ(progress.first(), QStringLiteral("progress title Retrieving messages ... standby"));
-    EXPECT_EQ(progress.at(1), QStringLiteral("progress show %1 %2").arg(server, user));
+    const QStringList &calls = recorder.calls;
+    const QStringList progress = recorder.callsStartingWith(QStringLiteral("progress "));
+    EXPECT_EQ(progress.first(), QStringLiteral("progress show Retrieving messages ... standby | %1 %2").arg(server, user));
     EXPECT_THAT(progress, ::testing::Contains(QStringLiteral("progress message Opening connection ... ")));
     EXPECT_THAT(progress, ::testing::Contains(QStringLiteral("progress message Message 3 of 3")));
     EXPECT_THAT(progress, ::testing::Contains(QStringLiteral("progress bar 3/3")));
-    EXPECT_EQ(ports.callsStartingWith(QStringLiteral("scroll")).size(), 3);
+    EXPECT_EQ(progress.last(), QStringLiteral("progress hide"));
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("row")), ElementsAre("row 0", "row 1", "row 2"));
 
-    // Busy before the listing, idle after it, then the log line, the totals and the save.
-    const QString logLine = QStringLiteral("log check 3 %1 %2").arg(user, server);
-    EXPECT_LT(indexOf(calls, QStringLiteral("exit Cancel")), indexOf(calls, QStringLiteral("judge 0")));
-    EXPECT_LT(indexOf(calls, QStringLiteral("tray disabled")), indexOf(calls, QStringLiteral("judge 0")));
-    EXPECT_LT(indexOf(calls, QStringLiteral("judge -1")), indexOf(calls, QStringLiteral("tray enabled")));
-    EXPECT_LT(indexOf(calls, QStringLiteral("exit normal")), indexOf(calls, logLine));
-    EXPECT_LT(indexOf(calls, logLine), indexOf(calls, QStringLiteral("status Message Total: 3 Number Marked: 1")));
-    EXPECT_EQ(calls.last(), QStringLiteral("saveRuleTables"));
-    EXPECT_EQ(calls.count(logLine), 1);
-    EXPECT_FALSE(run.isBusy());
+    // Busy around the listing, idle after it, then the totals and the end of the check.
+    const QString ended = QStringLiteral("checkEnded 3 %1 %2").arg(user, server);
+    EXPECT_EQ(calls.first(), QStringLiteral("busy"));
+    EXPECT_LT(indexOf(calls, QStringLiteral("judge -1")), indexOf(calls, QStringLiteral("idle")));
+    EXPECT_EQ(calls.count(QStringLiteral("idle")), 1);
+    EXPECT_LT(indexOf(calls, QStringLiteral("idle")), indexOf(calls, QStringLiteral("status Message Total: 3 Number Marked: 1")));
+    EXPECT_EQ(calls.last(), ended);
+    EXPECT_FALSE(operation.isBusy());
     EXPECT_EQ(mailboxes.selectedSlot(), 1);
 }
 
-TEST_F(CheckRunTest, ListsWithoutOptionalPorts)
+TEST_F(CheckRunTest, ListsWithoutAJudgeOrAPicker)
 {
     mailboxWith(1, testMessages(2));
-    run.attach(ports.windowOnly());
+    rowSink.setJudge(nullptr);
+    run.setMailboxPicker(nullptr);
 
     const CheckRun::Outcome outcome = run.btListClick();
 
-    EXPECT_EQ(outcome.result, Result::Listed) << outcome.message.toStdString();
+    EXPECT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
     EXPECT_EQ(list.count(), 2);
-    EXPECT_EQ(ports.statuses().last(), QStringLiteral("Message Total: 2 Number Marked: 0"));
+    EXPECT_EQ(recorder.statuses().last(), QStringLiteral("Message Total: 2 Number Marked: 0"));
+    EXPECT_EQ(list.row(1).mark, kNoMark);
 }
 
 struct Precondition
@@ -140,15 +140,15 @@ TEST_P(CheckRunPreconditionTest, RefusesWithItsMessageAndOpensTheGeneralSettings
     EXPECT_EQ(outcome.result, Result::Refused);
     EXPECT_EQ(outcome.message, QString::fromLatin1(GetParam().message));
     EXPECT_THAT(prompter.textsOf(UserPrompter::Kind::Error), ElementsAre(QString::fromLatin1(GetParam().message)));
-    EXPECT_THAT(ports.calls, ::testing::Contains(QStringLiteral("openGeneralSettings")));
-    EXPECT_THAT(ports.callsStartingWith(QStringLiteral("log")), IsEmpty()) << "a refused check is not logged";
+    EXPECT_THAT(recorder.calls, ::testing::Contains(QStringLiteral("settingsMissing")));
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("checkEnded")), IsEmpty()) << "a refused check is not logged";
     EXPECT_EQ(list.count(), 1) << "the list stays as it was";
 }
 
 TEST_P(CheckRunPreconditionTest, UnattendedRefusalShowsNothing)
 {
     storeSlotOne();
-    ports.shown = false;
+    recorder.shown = false;
     automatic.setUnattendedCheck(true);
 
     const CheckRun::Outcome outcome = run.btListClick();
@@ -156,7 +156,7 @@ TEST_P(CheckRunPreconditionTest, UnattendedRefusalShowsNothing)
     EXPECT_EQ(outcome.result, Result::Refused);
     EXPECT_EQ(outcome.message, QString::fromLatin1(GetParam().message));
     EXPECT_THAT(prompter.texts(), IsEmpty());
-    EXPECT_THAT(ports.calls, ::testing::Not(::testing::Contains(QStringLiteral("openGeneralSettings"))));
+    EXPECT_THAT(recorder.calls, ::testing::Not(::testing::Contains(QStringLiteral("settingsMissing"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -179,22 +179,22 @@ TEST_F(CheckRunTest, SeveralEnabledMailboxesAskAndCancelLeavesTheListAsItWas)
     const CheckRun::Outcome outcome = run.btListClick();
 
     EXPECT_EQ(outcome.result, Result::Refused);
-    EXPECT_THAT(ports.pickerPreselections, ElementsAre(2));
+    EXPECT_THAT(recorder.pickerPreselections, ElementsAre(2));
     ASSERT_EQ(list.count(), 1);
     EXPECT_EQ(list.row(0).subject, "kept");
     EXPECT_THAT(prompter.texts(), IsEmpty());
-    EXPECT_THAT(ports.callsStartingWith(QStringLiteral("log")), IsEmpty());
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("checkEnded")), IsEmpty());
 }
 
 TEST_F(CheckRunTest, ThePickedMailboxIsLoadedAndChecked)
 {
     mailboxWith(1, testMessages(1));
     const Pop3Account tenth = mailboxWith(10, testMessages(3));
-    ports.pickerAnswers = {10};
+    recorder.pickerAnswers = {10};
 
     const CheckRun::Outcome outcome = run.btListClick();
 
-    ASSERT_EQ(outcome.result, Result::Listed) << outcome.message.toStdString();
+    ASSERT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
     EXPECT_EQ(run.currentMailbox(), 10);
     EXPECT_EQ(mailboxes.selectedSlot(), 10) << "the preferred row follows the choice";
     EXPECT_EQ(client.userName(), tenth.userName);
@@ -228,15 +228,15 @@ TEST_P(CheckRunChoiceTest, AsksOnlyForManualOrInteractiveChecks)
     const Pop3Account second = mailboxWith(2, testMessages(2));
     options.automatic = c.automatic;
     automatic.setEnabled(c.automatic, c.minutesToNextCheck);
-    ports.shown = c.shown;
+    recorder.shown = c.shown;
     automatic.setUnattendedCheck(c.unattended);
     run.setCurrentMailbox(2);
-    ports.pickerAnswers = {2};
+    recorder.pickerAnswers = {2};
 
     const CheckRun::Outcome outcome = run.btListClick();
 
-    ASSERT_EQ(outcome.result, Result::Listed) << outcome.message.toStdString();
-    EXPECT_EQ(ports.pickerPreselections.size(), c.asks ? 1 : 0);
+    ASSERT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
+    EXPECT_EQ(recorder.pickerPreselections.size(), c.asks ? 1 : 0);
     EXPECT_EQ(client.userName(), second.userName);
     EXPECT_EQ(list.count(), 2);
 }
@@ -260,8 +260,8 @@ TEST_F(CheckRunTest, OneEnabledAmongSeveralFilledIsTakenWithoutAsking)
 
     const CheckRun::Outcome outcome = run.btListClick();
 
-    ASSERT_EQ(outcome.result, Result::Listed) << outcome.message.toStdString();
-    EXPECT_THAT(ports.pickerPreselections, IsEmpty());
+    ASSERT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
+    EXPECT_THAT(recorder.pickerPreselections, IsEmpty());
     EXPECT_EQ(run.currentMailbox(), 3);
     EXPECT_EQ(client.userName(), third.userName);
 }
@@ -282,9 +282,8 @@ TEST_F(CheckRunTest, AWrongPasswordGivesTheMailboxMessageWithTheServersReply)
     EXPECT_EQ(outcome.message, expected);
     EXPECT_THAT(prompter.textsOf(UserPrompter::Kind::Error), ElementsAre(expected));
     EXPECT_FALSE(client.IsConnected());
-    EXPECT_THAT(ports.callsStartingWith(QStringLiteral("log check")),
-                ElementsAre(QStringLiteral("log check 0 %1 %2").arg(account.userName, dovecot().plainServer())));
-    EXPECT_EQ(ports.calls.last(), QStringLiteral("saveRuleTables"));
+    EXPECT_EQ(recorder.calls.last(), QStringLiteral("checkEnded 0 %1 %2").arg(account.userName, dovecot().plainServer()));
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("error")), IsEmpty()) << "a -ERR reply is no client error";
 }
 
 TEST_F(CheckRunTest, AnUnresolvableHostGivesThePopServerMessageAndAnErrorLine)
@@ -301,21 +300,22 @@ TEST_F(CheckRunTest, AnUnresolvableHostGivesThePopServerMessageAndAnErrorLine)
         "Go to the General Settings screen to correct the POP server.");
     EXPECT_EQ(outcome.message, expected);
     EXPECT_THAT(prompter.textsOf(UserPrompter::Kind::Error), ElementsAre(expected));
-    EXPECT_THAT(ports.calls,
-                ::testing::Contains(QStringLiteral("log error Error resolving remote host | joe no.such.host.invalid")));
-    EXPECT_THAT(ports.statuses(), ::testing::Contains(QStringLiteral("Error resolving remote host")));
-    // Back to idle whatever happened.
-    EXPECT_EQ(ports.callsStartingWith(QStringLiteral("exit ")).last(), QStringLiteral("exit normal"));
-    EXPECT_EQ(ports.callsStartingWith(QStringLiteral("tray ")).last(), QStringLiteral("tray exit Exit"));
-    EXPECT_EQ(ports.callsStartingWith(QStringLiteral("progress ")).last(), QStringLiteral("progress hide"));
-    EXPECT_FALSE(run.isBusy());
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("error")),
+                ElementsAre(QStringLiteral("error Error resolving remote host | joe no.such.host.invalid")));
+    EXPECT_THAT(recorder.statuses(), ::testing::Contains(QStringLiteral("Error resolving remote host")));
+    // Back to idle whatever happened, and before the message box.
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("busy")), ElementsAre("busy"));
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("idle")), ElementsAre("idle"));
+    EXPECT_EQ(recorder.callsStartingWith(QStringLiteral("progress ")).last(), QStringLiteral("progress hide"));
+    EXPECT_FALSE(operation.isBusy());
+    EXPECT_FALSE(operation.isRunning());
 }
 
 TEST_F(CheckRunTest, AnUnattendedFailureShowsNoMessage)
 {
     storeMailbox(*store, 1, QStringLiteral("no.such.host.invalid"), QStringLiteral("joe"), QStringLiteral("pw"));
     reread();
-    ports.shown = false;
+    recorder.shown = false;
     automatic.setUnattendedCheck(true);
     options.automatic = true;
     automatic.setEnabled(true, 0);
@@ -325,8 +325,8 @@ TEST_F(CheckRunTest, AnUnattendedFailureShowsNoMessage)
     EXPECT_EQ(outcome.result, Result::Failed);
     EXPECT_THAT(outcome.message.toStdString(), StartsWith("\"Error resolving remote host\""));
     EXPECT_THAT(prompter.texts(), IsEmpty());
-    EXPECT_THAT(ports.callsStartingWith(QStringLiteral("progress show")), IsEmpty());
-    EXPECT_THAT(ports.callsStartingWith(QStringLiteral("log check")), ::testing::SizeIs(1));
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("progress show")), IsEmpty());
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("checkEnded")), ::testing::SizeIs(1));
 }
 
 class CheckRunCancelTest : public CheckRunFixture
@@ -341,9 +341,9 @@ protected:
                      QString::fromLatin1(ScriptedPop3Server::password()));
         reread();
         // The first row has arrived and the listing stalls: the user cancels.
-        ports.onJudge = [this](int index) {
+        recorder.onJudge = [this](int index) {
             if (index == 0)
-                QTimer::singleShot(50, &client, [this] { run.cancelOperation(); });
+                QTimer::singleShot(50, &client, [this] { operation.cancel(); });
         };
     }
 
@@ -358,12 +358,14 @@ TEST_F(CheckRunCancelTest, EmptiesTheListAndSaysSo)
     EXPECT_EQ(outcome.message, QStringLiteral("Operation has been canceled"));
     EXPECT_THAT(prompter.textsOf(UserPrompter::Kind::Error), ElementsAre(QStringLiteral("Operation has been canceled")));
     EXPECT_EQ(list.count(), 0);
-    EXPECT_THAT(ports.statuses(), ::testing::Contains(QStringLiteral("Operation has been canceled")));
-    EXPECT_THAT(ports.calls, ::testing::Contains(QStringLiteral("tray normalIcon")));
-    EXPECT_THAT(ports.callsStartingWith(QStringLiteral("log check")),
-                ElementsAre(QStringLiteral("log check 0 alice %1").arg(scripted.server())));
-    EXPECT_THAT(ports.callsStartingWith(QStringLiteral("judge")), ElementsAre("judge 0"));
-    EXPECT_THAT(ports.calls, ::testing::Not(::testing::Contains(QStringLiteral("leave"))));
+    EXPECT_THAT(recorder.statuses(), ::testing::Contains(QStringLiteral("Operation has been canceled")));
+    // The rows go before the window hears that the server is idle again.
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("idle")), ElementsAre("idle"));
+    EXPECT_LT(indexOf(recorder.calls, QStringLiteral("canceled")), indexOf(recorder.calls, QStringLiteral("idle")));
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("checkEnded")),
+                ElementsAre(QStringLiteral("checkEnded 0 alice %1").arg(scripted.server())));
+    EXPECT_THAT(recorder.callsStartingWith(QStringLiteral("judge")), ElementsAre("judge 0"));
+    EXPECT_THAT(recorder.calls, ::testing::Not(::testing::Contains(QStringLiteral("leave"))));
 }
 
 TEST_F(CheckRunCancelTest, WithExitAfterCheckingTheProgramLeaves)
@@ -372,7 +374,7 @@ TEST_F(CheckRunCancelTest, WithExitAfterCheckingTheProgramLeaves)
 
     run.btListClick();
 
-    EXPECT_THAT(ports.calls, ::testing::Contains(QStringLiteral("leave")));
+    EXPECT_THAT(recorder.calls, ::testing::Contains(QStringLiteral("leave")));
 }
 
 struct LeaveCase
@@ -402,10 +404,10 @@ TEST_P(CheckRunLeaveTest, LeavesOnlyAfterAnEmptyManualCheck)
 
     const CheckRun::Outcome outcome = run.btListClick();
 
-    ASSERT_EQ(outcome.result, Result::Listed) << outcome.message.toStdString();
-    EXPECT_EQ(ports.calls.contains(QStringLiteral("leave")), c.leaves);
-    // The totals and the save come after it in any case.
-    EXPECT_EQ(ports.calls.last(), QStringLiteral("saveRuleTables"));
+    ASSERT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
+    EXPECT_EQ(recorder.calls.contains(QStringLiteral("leave")), c.leaves);
+    // The check's end comes after it in any case.
+    EXPECT_THAT(recorder.calls.last().toStdString(), StartsWith("checkEnded"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Leaving, CheckRunLeaveTest,
@@ -421,11 +423,11 @@ TEST_F(CheckRunTest, OnlyMailboxOneKeepsTheConnectionYetTheNextCheckSeesNewMail)
 {
     const Pop3Account account = mailboxWith(1, testMessages(2));
 
-    ASSERT_EQ(run.btListClick().result, Result::Listed);
+    ASSERT_EQ(run.btListClick().result, Result::Done);
     EXPECT_TRUE(client.keepConnected());
     EXPECT_TRUE(client.IsConnected());
     dovecot().deliver(account, {testMessage(3)});
-    ASSERT_EQ(run.btListClick().result, Result::Listed);
+    ASSERT_EQ(run.btListClick().result, Result::Done);
 
     EXPECT_EQ(list.count(), 3);
     EXPECT_EQ(dovecot().loginCount(account.userName), 2);
@@ -438,7 +440,7 @@ TEST_F(CheckRunTest, ASecondFilledRowClosesTheConnection)
     storeMailbox(*store, 2, QStringLiteral("pop.example.com"), QStringLiteral("other"), QStringLiteral("pw"), false);
     reread();
 
-    ASSERT_EQ(run.btListClick().result, Result::Listed);
+    ASSERT_EQ(run.btListClick().result, Result::Done);
 
     EXPECT_FALSE(client.keepConnected());
     EXPECT_FALSE(client.IsConnected());
@@ -448,19 +450,19 @@ TEST_F(CheckRunTest, ASecondStartDuringACheckIsIgnored)
 {
     mailboxWith(1, testMessages(2));
     std::optional<CheckRun::Outcome> nested;
-    ports.onJudge = [&](int index) {
+    recorder.onJudge = [&](int index) {
         if (index == 0) {
-            EXPECT_TRUE(run.isRunning());
+            EXPECT_TRUE(operation.isRunning());
             nested = run.btListClick();
         }
     };
 
-    ASSERT_EQ(run.btListClick().result, Result::Listed);
+    ASSERT_EQ(run.btListClick().result, Result::Done);
 
     ASSERT_TRUE(nested);
     EXPECT_EQ(nested->result, Result::Ignored);
-    EXPECT_EQ(ports.callsStartingWith(QStringLiteral("log check")).size(), 1);
-    EXPECT_FALSE(run.isRunning());
+    EXPECT_EQ(recorder.callsStartingWith(QStringLiteral("checkEnded")).size(), 1);
+    EXPECT_FALSE(operation.isRunning());
 }
 
 TEST_F(CheckRunTest, TheCheckTickPausesAndComesBackAsItWas)
@@ -469,9 +471,9 @@ TEST_F(CheckRunTest, TheCheckTickPausesAndComesBackAsItWas)
     for (const bool enabled : {true, false}) {
         automatic.setEnabled(enabled, 10);
         bool tickingDuring = true;
-        ports.onJudge = [&](int) { tickingDuring = automatic.isTicking(); };
+        recorder.onJudge = [&](int) { tickingDuring = automatic.isTicking(); };
 
-        ASSERT_EQ(run.btListClick().result, Result::Listed);
+        ASSERT_EQ(run.btListClick().result, Result::Done);
 
         EXPECT_FALSE(tickingDuring);
         EXPECT_EQ(automatic.isTicking(), enabled);
@@ -484,7 +486,7 @@ TEST_F(CheckRunTest, ADialogOpenedDuringTheCheckKeepsTheTickStoppedUntilItCloses
     automatic.setEnabled(true, 10);
     std::optional<AutomaticChecking::Pause> dialog;
     bool tickingAfterTheDialogClosed = true;
-    ports.onJudge = [&](int index) {
+    recorder.onJudge = [&](int index) {
         if (index == 0)
             dialog.emplace(automatic.pause()); // a modal dialog opens while rows arrive
         if (index == 1) {
@@ -493,16 +495,16 @@ TEST_F(CheckRunTest, ADialogOpenedDuringTheCheckKeepsTheTickStoppedUntilItCloses
         }
     };
 
-    ASSERT_EQ(run.btListClick().result, Result::Listed);
+    ASSERT_EQ(run.btListClick().result, Result::Done);
     EXPECT_FALSE(tickingAfterTheDialogClosed) << "the check still holds its pause";
     EXPECT_TRUE(automatic.isTicking());
 
     // The other way round: the check ends while the dialog is still open.
-    ports.onJudge = [&](int index) {
+    recorder.onJudge = [&](int index) {
         if (index == 0)
             dialog.emplace(automatic.pause());
     };
-    ASSERT_EQ(run.btListClick().result, Result::Listed);
+    ASSERT_EQ(run.btListClick().result, Result::Done);
     EXPECT_FALSE(automatic.isTicking()) << "the dialog still holds its pause";
     dialog.reset();
     EXPECT_TRUE(automatic.isTicking());
@@ -512,10 +514,10 @@ TEST_F(CheckRunTest, CancelOutsideACheckLeavesTheListAlone)
 {
     list.append(MessageRow{"kept", {}, {}, 1, {}, kNoMark});
 
-    run.cancelOperation();
+    operation.cancel();
 
     EXPECT_EQ(list.count(), 1);
-    EXPECT_THAT(ports.calls, ::testing::Contains(QStringLiteral("enableAllButtons")));
+    EXPECT_THAT(recorder.calls, IsEmpty()) << "nothing was busy, nothing changes";
 }
 
 TEST_F(CheckRunTest, LoadsASlotsSettingsIntoTheClient)

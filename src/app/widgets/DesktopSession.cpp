@@ -119,16 +119,10 @@ bool DesktopSession::start()
     m_picker = std::make_unique<WidgetMailboxPicker>(m_prompter, m_main.get());
 
     m_main->attachGeneralSettings(m_general.get());
-    CheckRunPorts ports;
-    ports.window = m_main.get();
-    ports.progress = m_progress.get();
-    ports.picker = m_picker.get();
-    ports.judge = &m_context->classifier();
-    ports.ruleTables = m_context.get();
-    ports.log = &m_context->checkLog();
-    checkRun.attach(ports);
-    QObject::connect(m_progress.get(), &TfrmRetrieving::cancelRequested, m_main.get(),
-                     [&checkRun] { checkRun.cancelOperation(); });
+    m_context->serverOperation().setWindow(m_main.get());
+    m_progress->follow(m_context->serverOperation());
+    checkRun.setMailboxPicker(m_picker.get());
+    m_context->recordChecks();
 
     if (m_instance)
         QObject::connect(m_instance.get(), &SingleInstance::raiseRequested, m_main.get(),

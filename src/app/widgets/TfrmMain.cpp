@@ -59,7 +59,7 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     // Only someone at the window is asked; unattended checks fail with the
     // message that names tarnwell-cli trust.
     m_context.client().setCertificateApprover([this](const Pop3Client::UntrustedCertificate &untrusted) {
-        if (!m_context.checkRun().isInteractive())
+        if (!m_context.serverOperation().isInteractive())
             return false;
         CertificateDialog dialog(untrusted.certificate, untrusted.server, untrusted.reason, untrusted.changed, this);
         return dialog.exec() == QDialog::Accepted;
@@ -97,6 +97,13 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     connect(m_dropDown, &SettingsDropDown::helpClicked, this, &TfrmMain::btHelpClick);
     connect(m_dropDown, &SettingsDropDown::aboutClicked, this, &TfrmMain::btAboutClick);
     connect(m_dropDown, &SettingsDropDown::blammoClicked, this, &TfrmMain::btBlammoClick);
+
+    const ServerOperation &operation = m_context.serverOperation();
+    connect(&operation, &ServerOperation::busyChanged, this, &TfrmMain::showBusy);
+    connect(&operation, &ServerOperation::statusChanged, this, &TfrmMain::showStatus);
+    connect(&m_context.rowSink(), &HeaderRowSink::rowAppended, m_listView, &MessageListView::scrollDownStep);
+    connect(&m_context.checkRun(), &CheckRun::settingsMissing, this, &TfrmMain::btGeneralClick);
+    connect(&m_context.checkRun(), &CheckRun::foundNothingWithExitOn, this, &TfrmMain::leaveAfterEmptyCheck);
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
@@ -183,7 +190,7 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::FormCloseQuery()
 {
     // Closing ends a running check too; nobody is left to read why it stopped.
-    m_context.checkRun().endQuietly();
+    m_context.serverOperation().endQuietly();
     if (m_context.client().IsConnected())
         m_context.client().Disconnect();
     WindowLayout layout;
@@ -248,8 +255,8 @@ void TfrmMain::btOptionsClick()
 void TfrmMain::btExitClick()
 {
     stopAlarm();
-    if (m_exitIsCancel) {
-        m_context.checkRun().cancelOperation();
+    if (m_context.serverOperation().isBusy()) {
+        m_context.serverOperation().cancel();
         return;
     }
     m_context.activityLog().CloseLogFile();
@@ -262,8 +269,8 @@ void TfrmMain::btExitClick()
 void TfrmMain::exitFromTrayMenu()
 {
     stopAlarm();
-    if (m_exitIsCancel) {
-        m_context.checkRun().cancelOperation();
+    if (m_context.serverOperation().isBusy()) {
+        m_context.serverOperation().cancel();
         return;
     }
     m_context.activityLog().CloseLogFile();
@@ -379,13 +386,17 @@ void TfrmMain::enableAllButtons()
     m_buttons->enableAll(m_context.list().count() > 0);
 }
 
-void TfrmMain::showExitAsCancel(bool cancel)
+void TfrmMain::showBusy(bool busy)
 {
-    m_exitIsCancel = cancel;
-    if (cancel)
+    if (busy) {
+        disableAllButtons();
+        // Exit reads Cancel with the stop picture while the server is busy.
         m_buttons->setExitMode(MainButtonPanel::ExitMode::Cancel);
-    else
-        restoreExitButton();
+        return;
+    }
+    enableAllButtons();
+    restoreExitButton();
+    updateCheckPicture();
 }
 
 void TfrmMain::restoreExitButton()
@@ -396,16 +407,6 @@ void TfrmMain::restoreExitButton()
 void TfrmMain::updateCheckPicture()
 {
     m_buttons->setCheckPicture(m_context.list().count() > 0);
-}
-
-void TfrmMain::scrollListDown()
-{
-    m_listView->scrollDownStep();
-}
-
-void TfrmMain::openGeneralSettings()
-{
-    btGeneralClick();
 }
 
 void TfrmMain::leaveAfterEmptyCheck()

@@ -2,7 +2,7 @@
 
 #include "ElidedLabel.h"
 
-#include "mail/CheckRunWindow.h"
+#include "mail/WindowPresence.h"
 #include "mail/marks/MarkCommands.h"
 #include "mail/marks/MarkCommandsWindow.h"
 
@@ -10,6 +10,8 @@
 #include <QPointer>
 
 #include <memory>
+
+class QSystemTrayIcon;
 
 namespace tarnwell {
 
@@ -22,13 +24,12 @@ class MessageListView;
 class SettingsDropDown;
 class TfrmOptionsMain;
 class TfrmSplash;
-class TrayMenu;
 class UserPrompter;
 
 // The main window. It shows the list and the buttons and hands every command to
 // the object that carries it out (the check run, the mark commands, the dialogs);
 // the engine state lives in the application context.
-class TfrmMain : public QMainWindow, public CheckRunWindow, public MarkCommandsWindow
+class TfrmMain : public QMainWindow, public WindowPresence, public MarkCommandsWindow
 {
     Q_OBJECT
 public:
@@ -72,17 +73,14 @@ public:
     // Another copy of the program was started.
     void bringForward();
 
-    // CheckRunWindow and MarkCommandsWindow
+    // WindowPresence and MarkCommandsWindow
     bool isShown() const override;
     void showStatus(const QString &text) override;
     void stopAlarm() override;
-    void disableAllButtons() override;
-    void enableAllButtons() override;
-    void showExitAsCancel(bool cancel) override;
-    void updateCheckPicture() override;
-    void scrollListDown() override;
-    void openGeneralSettings() override;
-    void leaveAfterEmptyCheck() override;
+
+    // The buttons while a server operation runs, and after it.
+    void disableAllButtons();
+    void enableAllButtons();
 
     MainButtonPanel *buttons() const { return m_buttons; }
     MessageListView *listView() const { return m_listView; }
@@ -102,7 +100,12 @@ private:
     void FormCloseQuery();
     void takeDownSplash();
     void afterGeneralSettings();
+    void showBusy(bool busy);
     void restoreExitButton();
+    void updateCheckPicture();
+    // An empty manual check with "exit after checking" on: hide to the tray in
+    // system-tray mode, else close the window, which ends the program.
+    void leaveAfterEmptyCheck();
 
     ApplicationContext &m_context;
     UserPrompter &m_prompter;
@@ -110,7 +113,7 @@ private:
     QPointer<GeneralSettingsDialog> m_general;
     QPointer<TfrmOptionsMain> m_spamSettings;
     AlarmSound *m_alarm = nullptr;
-    TrayMenu *m_tray = nullptr; // arrives with the tray icon
+    QSystemTrayIcon *m_tray = nullptr; // arrives with the tray icon
     MainButtonPanel *m_buttons = nullptr;
     MessageListView *m_listView = nullptr;
     SettingsDropDown *m_dropDown = nullptr;
@@ -118,7 +121,6 @@ private:
     ElidedLabel *m_status2 = nullptr;
     MarkCommands m_marks;
     std::unique_ptr<AboutBoxCommand> m_about;
-    bool m_exitIsCancel = false;
     bool m_shownBefore = false;
 };
 

@@ -1,5 +1,7 @@
 #include "TfrmRetrieving.h"
 
+#include "mail/ServerOperation.h"
+
 #include <QFont>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -78,6 +80,24 @@ TfrmRetrieving::TfrmRetrieving(QWidget *parent) : QDialog(parent)
     connect(&m_animation, &QTimer::timeout, this, &TfrmRetrieving::nextFrame);
 }
 
+void TfrmRetrieving::follow(ServerOperation &operation)
+{
+    connect(&operation, &ServerOperation::progressShown, this,
+            [this](const QString &title, const QString &server, const QString &userName) {
+                showFor(server, userName);
+                setTitle(title);
+            });
+    connect(&operation, &ServerOperation::progressMessageChanged, this, &TfrmRetrieving::setMessage);
+    connect(&operation, &ServerOperation::progressBarChanged, this, [this](int maximum, int position) {
+        if (maximum > 0)
+            showBar(maximum, position);
+        else
+            hideBar();
+    });
+    connect(&operation, &ServerOperation::progressHidden, this, &QWidget::hide);
+    connect(this, &TfrmRetrieving::cancelRequested, &operation, &ServerOperation::cancel);
+}
+
 void TfrmRetrieving::setTitle(const QString &title)
 {
     m_title->setText(title);
@@ -97,11 +117,6 @@ void TfrmRetrieving::showFor(const QString &server, const QString &userName)
         move(screen->availableGeometry().center() - rect().center());
     show();
     raise();
-}
-
-void TfrmRetrieving::hideDisplay()
-{
-    hide();
 }
 
 void TfrmRetrieving::setMessage(const QString &text)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "mail/ProgressDisplay.h"
-
 #include <QDialog>
 #include <QTimer>
 
@@ -11,9 +9,11 @@ class QPushButton;
 
 namespace tarnwell {
 
-// "Retrieving ...": the progress dialog of a check, shown without blocking the
-// main window so that its Cancel (and the window's) stay usable.
-class TfrmRetrieving : public QDialog, public ProgressDisplay
+class ServerOperation;
+
+// "Retrieving ...": the progress dialog of a server operation, shown without
+// blocking the main window so that its Cancel (and the window's) stay usable.
+class TfrmRetrieving : public QDialog
 {
     Q_OBJECT
 public:
@@ -22,12 +22,16 @@ public:
 
     explicit TfrmRetrieving(QWidget *parent = nullptr);
 
-    void setTitle(const QString &title) override;
-    void showFor(const QString &server, const QString &userName) override;
-    void hideDisplay() override;
-    void setMessage(const QString &text) override;
-    void hideBar() override;
-    void showBar(int maximum, int position) override;
+    // Shows what `operation` reports and cancels it from "Click to cancel".
+    void follow(ServerOperation &operation);
+
+    void setTitle(const QString &title);
+    // Shows the dialog with the server and mailbox lines filled, an empty message,
+    // the standby title, the animation running and no bar.
+    void showFor(const QString &server, const QString &userName);
+    void setMessage(const QString &text);
+    void hideBar();
+    void showBar(int maximum, int position);
 
     QLabel *serverLine() const { return m_server; }
     QLabel *mailboxLine() const { return m_mailbox; }

@@ -78,13 +78,13 @@ TEST_F(MainWindowCheckTest, TheWindowIsBusyWhileTheListingRuns)
         EXPECT_TRUE(buttons().btMark()->isHidden());
         EXPECT_TRUE(session->progress().isVisible());
         EXPECT_EQ(session->progress().serverLine()->text(), dovecot().plainServer());
-        EXPECT_TRUE(context().checkRun().isBusy());
+        EXPECT_TRUE(context().serverOperation().isBusy());
     });
 
     window().btListClick();
 
     EXPECT_TRUE(checked);
-    EXPECT_FALSE(context().checkRun().isBusy());
+    EXPECT_FALSE(context().serverOperation().isBusy());
     EXPECT_EQ(buttons().btExit()->pictureName(), QStringLiteral("door-exit"));
 }
 

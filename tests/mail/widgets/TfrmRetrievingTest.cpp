@@ -40,7 +40,7 @@ TEST(TfrmRetrievingTest, ShowingFillsTheLinesAndStartsTheAnimation)
     EXPECT_TRUE(dialog.isAnimating());
     EXPECT_FALSE(dialog.picture()->pixmap().isNull()) << "the animation frames are among the program's pictures";
 
-    dialog.hideDisplay();
+    dialog.hide();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.isAnimating());
 }
@@ -71,7 +71,7 @@ TEST(TfrmRetrievingTest, TheAnimationStepsThroughTenFramesEveryThreeHundredMilli
         for (int b = a + 1; b < TfrmRetrieving::kFrames; ++b)
             EXPECT_NE(pictures.at(a), pictures.at(b)) << "frames " << a << " and " << b << " look the same";
 
-    dialog.hideDisplay();
+    dialog.hide();
     EXPECT_FALSE(dialog.animation().isActive());
 }
 
