@@ -1,6 +1,13 @@
 #include "MailProgram.h"
 
+#include "base/BlankText.h"
+
 namespace tarnwell {
+
+bool isMailProgramSet(const QString &mailer)
+{
+    return !isBlankText(mailer.toUtf8()) && mailer != QLatin1String(kMailerCleared);
+}
 
 QString GetMailPath()
 {

@@ -30,6 +30,7 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
       m_rowSink(m_client, m_list, m_rows, m_operation),
       m_checkRun(CheckRun::Parts{m_client, m_list, m_mailboxes, m_mailboxStore, m_automatic, m_checkOptions,
                                  m_prompter, m_operation, m_rowSink}),
+      m_mailLaunch(m_list, m_client, m_operation, m_automatic, m_prompter),
       m_source(m_list, m_client.headers()),
       m_messageChecks(m_spamOptions),
       m_classifier({m_source, m_ruleTables, m_spamOptions, m_knownList, [this] { return m_checkRun.serverToIndex(); }}),

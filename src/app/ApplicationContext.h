@@ -15,6 +15,7 @@
 #include "mail/AutomaticChecking.h"
 #include "mail/CheckRun.h"
 #include "mail/HeaderRowSink.h"
+#include "mail/MailProgramLaunch.h"
 #include "mail/MessageListModel.h"
 #include "mail/MessageRowBuilder.h"
 #include "mail/ServerOperation.h"
@@ -81,6 +82,8 @@ public:
     ServerOperation &serverOperation() { return m_operation; }
     HeaderRowSink &rowSink() { return m_rowSink; }
     CheckRun &checkRun() { return m_checkRun; }
+    // The launch of the user's mail program, from the window and after a deletion.
+    MailProgramLaunch &mailProgramLaunch() { return m_mailLaunch; }
     KnownList &knownList() { return m_knownList; }
     // The working copy of the rule tables and spam options, and the classifier.
     RuleTables &ruleTables() { return m_ruleTables; }
@@ -152,6 +155,7 @@ private:
     ServerOperation m_operation;
     HeaderRowSink m_rowSink;
     CheckRun m_checkRun;
+    MailProgramLaunch m_mailLaunch;
     KnownList m_knownList;
     RuleTables m_ruleTables;
     SpamOptions m_spamOptions;

@@ -59,6 +59,7 @@ protected:
     int ruleSaves = 0;
     QStringList opened;
     bool openWorks = true;
+    QStringList launched;
     GeneralSettingsDialog dialog{GeneralSettingsDialog::Parts{
         options, list, store, *settings, prompter, alarm, formats, clock, home.path(), {}, &header,
         [this] { ++ruleSaves; },
@@ -66,7 +67,8 @@ protected:
             opened << path;
             return openWorks;
         },
-        {}}};
+        {},
+        [this](const QString &mailer) { launched << mailer; }}};
     MailboxesPage *page = dialog.mailboxesPage();
 
     GeneralOptions readOptions() const

@@ -4,6 +4,7 @@
 #include "HelpContext.h"
 
 #include "accounts/GeneralOptions.h"
+#include "accounts/MailProgram.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +14,7 @@
 
 namespace tarnwell {
 
-MailProgramPage::MailProgramPage(QWidget *parent) : QWidget(parent)
+MailProgramPage::MailProgramPage(Launch launch, QWidget *parent) : QWidget(parent), m_launchCommand(std::move(launch))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Mail program path/name:")));
@@ -32,11 +33,12 @@ MailProgramPage::MailProgramPage(QWidget *parent) : QWidget(parent)
     m_launch = new QPushButton(QStringLiteral("Launch mail program"));
     m_launch->setObjectName(QStringLiteral("btLaunch"));
     setHelpContext(m_launch, 2022);
-    m_launch->setEnabled(false);
+    m_launch->setEnabled(bool(m_launchCommand));
+    connect(m_launch, &QPushButton::clicked, this, [this] { m_launchCommand(m_mail->text()); });
     m_clear = new QPushButton(QStringLiteral("Clear mail path"));
     m_clear->setObjectName(QStringLiteral("btClearPath"));
     setHelpContext(m_clear, 2022);
-    connect(m_clear, &QPushButton::clicked, this, [this] { m_mail->setText(QString::fromLatin1(kBlank)); });
+    connect(m_clear, &QPushButton::clicked, this, [this] { m_mail->setText(QString::fromLatin1(kMailerCleared)); });
     buttons->addWidget(m_launch);
     buttons->addWidget(m_clear);
     buttons->addStretch();

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -9,13 +11,16 @@ namespace tarnwell {
 
 struct GeneralOptions;
 
-// "Mail program": the path of the user's mail program. Finding and launching it
-// arrive with the mail program detection; until then those two buttons are off.
+// "Mail program": the path of the user's mail program. "Launch mail program" runs
+// the main window's launch command on the path as it stands in the box. Finding
+// the program arrives with the mail program detection; until then Find is off.
 class MailProgramPage : public QWidget
 {
     Q_OBJECT
 public:
-    explicit MailProgramPage(QWidget *parent = nullptr);
+    using Launch = std::function<void(const QString &mailer)>;
+
+    explicit MailProgramPage(Launch launch = {}, QWidget *parent = nullptr);
 
     void showOptions(const GeneralOptions &options);
     void storeInto(GeneralOptions &options) const;
@@ -25,10 +30,8 @@ public:
     QPushButton *btLaunch() const { return m_launch; }
     QPushButton *btClearPath() const { return m_clear; }
 
-    // What "Clear mail path" leaves: detection is not run again.
-    static constexpr const char *kBlank = "<blank>";
-
 private:
+    Launch m_launchCommand;
     QLineEdit *m_mail = nullptr;
     QPushButton *m_find = nullptr;
     QPushButton *m_launch = nullptr;

@@ -114,6 +114,7 @@ bool DesktopSession::start()
                 return QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
             },
             [this] { openHelpTopic(m_folder, QStringLiteral("General_Settings"), m_prompter); },
+            [this](const QString &mailer) { m_main->launchMailProgram(mailer); },
         },
         m_main.get());
     m_picker = std::make_unique<WidgetMailboxPicker>(m_prompter, m_main.get());

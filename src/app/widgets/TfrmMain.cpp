@@ -91,6 +91,7 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     connect(m_buttons->btMark(), &QToolButton::clicked, this, &TfrmMain::btMarkClick);
     connect(m_buttons->btResetAll(), &QToolButton::clicked, this, &TfrmMain::ResetButtonClick);
     connect(m_buttons->btRemark(), &QToolButton::clicked, this, &TfrmMain::btRemarkClick);
+    connect(m_buttons->btLaunch(), &QToolButton::clicked, this, &TfrmMain::btLaunchClick);
     connect(m_listView, &MessageListView::doubleClickedList, this, &TfrmMain::btMarkClick);
     connect(m_dropDown, &SettingsDropDown::generalClicked, this, &TfrmMain::btGeneralClick);
     connect(m_dropDown, &SettingsDropDown::spamClicked, this, &TfrmMain::btSpamSetupClick);
@@ -104,6 +105,10 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     connect(&m_context.rowSink(), &HeaderRowSink::rowAppended, m_listView, &MessageListView::scrollDownStep);
     connect(&m_context.checkRun(), &CheckRun::settingsMissing, this, &TfrmMain::btGeneralClick);
     connect(&m_context.checkRun(), &CheckRun::foundNothingWithExitOn, this, &TfrmMain::leaveAfterEmptyCheck);
+    connect(&m_context.mailProgramLaunch(), &MailProgramLaunch::handedOver, this, [this] {
+        enableAllButtons();
+        updateCheckPicture();
+    });
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
@@ -228,8 +233,11 @@ void TfrmMain::keyReleaseEvent(QKeyEvent *event)
     case Qt::Key_A:
         btRemarkClick();
         break;
+    case Qt::Key_L:
+        btLaunchClick();
+        break;
     default:
-        // D and L arrive with deletion and launching.
+        // D arrives with deletion.
         QMainWindow::keyReleaseEvent(event);
         return;
     }
@@ -341,6 +349,17 @@ void TfrmMain::ResetButtonClick()
 void TfrmMain::btRemarkClick()
 {
     m_marks.btRemarkClick();
+}
+
+void TfrmMain::btLaunchClick()
+{
+    launchMailProgram(m_context.generalOptions().mailer);
+}
+
+void TfrmMain::launchMailProgram(const QString &mailer)
+{
+    stopAlarm();
+    m_context.mailProgramLaunch().btLaunchClick(mailer);
 }
 
 void TfrmMain::UpdateAutomaticCaptions(bool automatic, int minutes)

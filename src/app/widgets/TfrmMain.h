@@ -69,6 +69,10 @@ public:
     void ResetButtonClick();
     void btRemarkClick();
     MarkCommands &markCommands() { return m_marks; }
+    // "&Launch e-mail program" (key L): the mail program of the General settings.
+    void btLaunchClick();
+    // The same for the program named by `mailer` (the Mail program page's text).
+    void launchMailProgram(const QString &mailer);
     void UpdateAutomaticCaptions(bool automatic, int minutes);
     // Another copy of the program was started.
     void bringForward();
