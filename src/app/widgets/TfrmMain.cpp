@@ -105,7 +105,9 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     connect(&m_context.rowSink(), &HeaderRowSink::rowAppended, m_listView, &MessageListView::scrollDownStep);
     connect(&m_context.checkRun(), &CheckRun::settingsMissing, this, &TfrmMain::btGeneralClick);
     connect(&m_context.checkRun(), &CheckRun::foundNothingWithExitOn, this, &TfrmMain::leaveAfterEmptyCheck);
+    // The list's buttons go with the list; only a disable hides them.
     connect(&m_context.mailProgramLaunch(), &MailProgramLaunch::handedOver, this, [this] {
+        disableAllButtons();
         enableAllButtons();
         updateCheckPicture();
     });
