@@ -1,6 +1,9 @@
 #include "MainButtonPanel.h"
 
+#include "MainActions.h"
 #include "PictureButton.h"
+
+#include <QAction>
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -70,7 +73,8 @@ MainButtonPanel::MainButtonPanel(QWidget *parent) : QWidget(parent)
     layout->addWidget(line);
     layout->addLayout(row);
 
-    setListButtonsShown(false);
+    for (PictureButton *b : {m_mark, m_resetAll, m_launch, m_delete, m_remark})
+        b->hide();
 }
 
 PictureButton *MainButtonPanel::addButton(const QString &name, const QString &caption, const QString &picture,
@@ -86,27 +90,26 @@ void MainButtonPanel::setTitle(const QString &title)
     m_title->setText(title);
 }
 
-void MainButtonPanel::setListButtonsShown(bool shown)
+void MainButtonPanel::follow(const MainActions &actions)
 {
-    for (PictureButton *b : {m_mark, m_resetAll, m_launch, m_delete, m_remark})
-        b->setVisible(shown);
-    m_tagLine->setVisible(!shown);
-}
-
-void MainButtonPanel::disableAll()
-{
-    m_list->setEnabled(false);
-    m_options->setEnabled(false);
-    setListButtonsShown(false);
-}
-
-void MainButtonPanel::enableAll(bool listHasRows)
-{
-    m_list->setEnabled(true);
-    m_options->setEnabled(true);
-    // With an empty list the buttons stay as they were.
-    if (listHasRows)
-        setListButtonsShown(true);
+    const std::pair<PictureButton *, QAction *> pairs[] = {
+        {m_list, actions.check()},       {m_options, actions.settings()},  {m_exit, actions.exit()},
+        {m_mark, actions.mark()},        {m_delete, actions.deleteMarked()}, {m_remark, actions.autoMark()},
+        {m_resetAll, actions.resetMarks()}, {m_launch, actions.launch()},
+    };
+    for (const auto &[button, action] : pairs) {
+        connect(button, &PictureButton::clicked, action, &QAction::trigger);
+        const auto show = [button, action] {
+            button->setEnabled(action->isEnabled());
+            button->setVisible(action->isVisible());
+        };
+        connect(action, &QAction::changed, button, show);
+        show();
+    }
+    QAction *mark = actions.mark();
+    const auto showTagLine = [this, mark] { m_tagLine->setVisible(!mark->isVisible()); };
+    connect(mark, &QAction::changed, m_tagLine, showTagLine);
+    showTagLine();
 }
 
 void MainButtonPanel::setExitMode(ExitMode mode)

@@ -4,8 +4,11 @@
 
 class QLabel;
 
+class QAction;
+
 namespace tarnwell {
 
+class MainActions;
 class PictureButton;
 
 // The top of the main window: the title label, the tag line and the button row.
@@ -33,16 +36,15 @@ public:
     QLabel *tagLine() const { return m_tagLine; }
 
     void setTitle(const QString &title);
-    // disableAllButtons / enableAllButtons of the window.
-    void disableAll();
-    void enableAll(bool listHasRows);
+    // Each button triggers its command and is enabled and shown as the command is;
+    // the tag line takes the place of the list's buttons while they are hidden.
+    void follow(const MainActions &actions);
     void setExitMode(ExitMode mode);
     void setCheckPicture(bool listHasRows);
 
 private:
     PictureButton *addButton(const QString &name, const QString &caption, const QString &picture,
                              const QString &toolTip);
-    void setListButtonsShown(bool shown);
 
     QLabel *m_title = nullptr;
     QLabel *m_tagLine = nullptr;

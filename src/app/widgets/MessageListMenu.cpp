@@ -1,29 +1,59 @@
 #include "MessageListMenu.h"
 
+#include "MainActions.h"
+
 #include <QAction>
 
 namespace tarnwell {
 
-MessageListMenu::MessageListMenu(QWidget *parent) : QMenu(parent)
+MessageListMenu::MessageListMenu(const MainActions &actions, QWidget *parent) : QMenu(parent), m_actions(actions)
 {
     setObjectName(QStringLiteral("pmMessages"));
-    m_whyMarked = addDisabled(QStringLiteral("Why was this e-mail marked?"));
+    addAction(actions.whyMarked());
     addSeparator();
-    m_addSenderDomains = addDisabled(QStringLiteral("Add selected sender(s) domain to spam list"));
-    m_addMessages = addDisabled(QStringLiteral("Add selected message(s) to spam list"));
-    m_addCountry = addDisabled(QStringLiteral("Add country to spam list"));
+    addAction(actions.addSenderDomains());
+    addAction(actions.addMessages());
+    addAction(actions.addCountry());
     addSeparator();
-    m_addExceptions = addDisabled(QStringLiteral("Add selected sender(s) to exceptions list"));
+    addAction(actions.addExceptions());
     addSeparator();
-    m_viewHeaders = addDisabled(QStringLiteral("View selected message(s) headers"));
-    m_viewBody = addDisabled(QStringLiteral("View body of one message"));
+    addAction(actions.viewHeaders());
+    addAction(actions.viewBody());
 }
 
-QAction *MessageListMenu::addDisabled(const QString &caption)
+QAction *MessageListMenu::whyMarked() const
 {
-    QAction *action = addAction(caption);
-    action->setEnabled(false);
-    return action;
+    return m_actions.whyMarked();
+}
+
+QAction *MessageListMenu::addSenderDomains() const
+{
+    return m_actions.addSenderDomains();
+}
+
+QAction *MessageListMenu::addMessages() const
+{
+    return m_actions.addMessages();
+}
+
+QAction *MessageListMenu::addCountry() const
+{
+    return m_actions.addCountry();
+}
+
+QAction *MessageListMenu::addExceptions() const
+{
+    return m_actions.addExceptions();
+}
+
+QAction *MessageListMenu::viewHeaders() const
+{
+    return m_actions.viewHeaders();
+}
+
+QAction *MessageListMenu::viewBody() const
+{
+    return m_actions.viewBody();
 }
 
 } // namespace tarnwell

@@ -96,7 +96,6 @@ MessageListView::MessageListView(QWidget *parent) : QTreeView(parent)
     setFont(listFont);
 
     setItemDelegate(new StateImageDelegate(m_images, this));
-    m_menu = new MessageListMenu(this);
     connect(header(), &QHeaderView::sectionResized, this, &MessageListView::columnResized);
 }
 
@@ -193,7 +192,8 @@ QList<int> MessageListView::selectedRows() const
 
 void MessageListView::contextMenuEvent(QContextMenuEvent *event)
 {
-    m_menu->popup(event->globalPos());
+    if (m_menu)
+        m_menu->popup(event->globalPos());
     event->accept();
 }
 

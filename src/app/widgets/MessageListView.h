@@ -35,7 +35,9 @@ public:
     // The indexes of the selected rows, in list order.
     QList<int> selectedRows() const;
 
+    // The right-click menu; the window gives it once its commands exist.
     MessageListMenu *contextMenu() const { return m_menu; }
+    void setContextMenu(MessageListMenu *menu) { m_menu = menu; }
 
     // The widths the user chose (or the stored ones); what is shown is fitted to them.
     const ColumnFit::Widths &preferredColumnWidths() const { return m_preferred; }

@@ -1,6 +1,9 @@
 #include "SettingsDropDown.h"
 
+#include "MainActions.h"
 #include "PictureButton.h"
+
+#include <QAction>
 
 namespace tarnwell {
 
@@ -15,37 +18,46 @@ SettingsDropDown::SettingsDropDown(QWidget *parent) : QFrame(parent, Qt::Popup)
     setFrameShadow(QFrame::Raised);
     m_nextX = kPadding;
     m_general = add(QStringLiteral("btGeneral"), QStringLiteral("&General settings"), QStringLiteral("general"),
-                    QStringLiteral("Your mailboxes, automatic checking and other general settings"),
-                    &SettingsDropDown::generalClicked);
+                    QStringLiteral("Your mailboxes, automatic checking and other general settings"));
     m_spam = add(QStringLiteral("btSpamSetup"), QStringLiteral("S&pam settings"), QStringLiteral("spam"),
-                 QStringLiteral("The rules, the white list, the blacklist and the spam checks"),
-                 &SettingsDropDown::spamClicked);
+                 QStringLiteral("The rules, the white list, the blacklist and the spam checks"));
     m_stats = add(QStringLiteral("btStats"), QStringLiteral("S&tats"), QStringLiteral("stats"),
-                  QStringLiteral("Charts of the checks and deletions in the activity log"),
-                  &SettingsDropDown::statsClicked);
+                  QStringLiteral("Charts of the checks and deletions in the activity log"));
     m_about = add(QStringLiteral("btAbout"), QStringLiteral("A&bout"), QStringLiteral("about"),
-                  QStringLiteral("The version and the makers of Tarnwell"), &SettingsDropDown::aboutClicked);
+                  QStringLiteral("The version and the makers of Tarnwell"));
     m_blammo = add(QStringLiteral("btBlammo"), QStringLiteral("Smash it"), QStringLiteral("smash"),
-                   QStringLiteral("Bust a spam"), &SettingsDropDown::blammoClicked);
+                   QStringLiteral("Bust a spam"));
     m_help = add(QStringLiteral("btHelp"), QStringLiteral("&Help"), QStringLiteral("help"),
-                 QStringLiteral("Open the help"), &SettingsDropDown::helpClicked);
+                 QStringLiteral("Open the help"));
     fitToButtons();
 }
 
 PictureButton *SettingsDropDown::add(const QString &name, const QString &caption, const QString &picture,
-                                     const QString &toolTip, void (SettingsDropDown::*clicked)())
+                                     const QString &toolTip)
 {
     auto *button = new PictureButton(name, caption, picture, QSize(kButtonWidth, kButtonHeight), this);
     button->setToolTip(toolTip);
     button->move(m_nextX, kPadding);
     m_nextX += kButtonWidth;
-    // The panel closes first, so a modal dialog opened by the command is not
-    // hidden behind an open pop-up.
-    connect(button, &PictureButton::clicked, this, [this, clicked] {
-        hide();
-        emit(this->*clicked)();
-    });
     return button;
+}
+
+void SettingsDropDown::follow(const MainActions &actions)
+{
+    const std::pair<PictureButton *, QAction *> pairs[] = {
+        {m_general, actions.generalSettings()}, {m_spam, actions.spamSettings()}, {m_stats, actions.stats()},
+        {m_about, actions.about()},             {m_blammo, actions.smashIt()},    {m_help, actions.help()},
+    };
+    for (const auto &[button, action] : pairs) {
+        // The panel closes first, so a modal dialog opened by the command is not
+        // hidden behind an open pop-up.
+        connect(button, &PictureButton::clicked, action, [this, action] {
+            hide();
+            action->trigger();
+        });
+        connect(action, &QAction::changed, button, [button, action] { button->setEnabled(action->isEnabled()); });
+        button->setEnabled(action->isEnabled());
+    }
 }
 
 void SettingsDropDown::fitToButtons()

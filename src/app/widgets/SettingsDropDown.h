@@ -4,6 +4,7 @@
 
 namespace tarnwell {
 
+class MainActions;
 class PictureButton;
 
 // The panel that drops down from "Settings && Stats": General settings, Spam
@@ -31,17 +32,12 @@ public:
     // Opens below the given button.
     void popUpBelow(QWidget *anchor);
 
-signals:
-    void generalClicked();
-    void spamClicked();
-    void statsClicked();
-    void aboutClicked();
-    void blammoClicked();
-    void helpClicked();
+    // Each button closes the panel and triggers its command, and is enabled as the
+    // command is.
+    void follow(const MainActions &actions);
 
 private:
-    PictureButton *add(const QString &name, const QString &caption, const QString &picture, const QString &toolTip,
-                       void (SettingsDropDown::*clicked)());
+    PictureButton *add(const QString &name, const QString &caption, const QString &picture, const QString &toolTip);
 
     PictureButton *m_general = nullptr;
     PictureButton *m_spam = nullptr;

@@ -1,7 +1,9 @@
 #include "TfrmMain.h"
 
 #include "ElidedLabel.h"
+#include "MainActions.h"
 #include "MainButtonPanel.h"
+#include "MessageListMenu.h"
 #include "MessageListView.h"
 #include "PictureButton.h"
 #include "SettingsDropDown.h"
@@ -85,32 +87,38 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
 
     m_dropDown = new SettingsDropDown(this);
 
-    connect(m_buttons->btList(), &QToolButton::clicked, this, &TfrmMain::btListClick);
-    connect(m_buttons->btOptions(), &QToolButton::clicked, this, &TfrmMain::btOptionsClick);
-    connect(m_buttons->btExit(), &QToolButton::clicked, this, &TfrmMain::btExitClick);
-    connect(m_buttons->btMark(), &QToolButton::clicked, this, &TfrmMain::btMarkClick);
-    connect(m_buttons->btResetAll(), &QToolButton::clicked, this, &TfrmMain::ResetButtonClick);
-    connect(m_buttons->btRemark(), &QToolButton::clicked, this, &TfrmMain::btRemarkClick);
-    connect(m_buttons->btLaunch(), &QToolButton::clicked, this, &TfrmMain::btLaunchClick);
-    connect(m_listView, &MessageListView::doubleClickedList, this, &TfrmMain::btMarkClick);
-    connect(m_dropDown, &SettingsDropDown::generalClicked, this, &TfrmMain::btGeneralClick);
-    connect(m_dropDown, &SettingsDropDown::spamClicked, this, &TfrmMain::btSpamSetupClick);
-    connect(m_dropDown, &SettingsDropDown::helpClicked, this, &TfrmMain::btHelpClick);
-    connect(m_dropDown, &SettingsDropDown::aboutClicked, this, &TfrmMain::btAboutClick);
-    connect(m_dropDown, &SettingsDropDown::blammoClicked, this, &TfrmMain::btBlammoClick);
+    m_actions = new MainActions(this);
+    connect(m_actions->check(), &QAction::triggered, this, &TfrmMain::btListClick);
+    connect(m_actions->settings(), &QAction::triggered, this, &TfrmMain::btOptionsClick);
+    connect(m_actions->exit(), &QAction::triggered, this, &TfrmMain::btExitClick);
+    connect(m_actions->mark(), &QAction::triggered, this, &TfrmMain::btMarkClick);
+    connect(m_actions->resetMarks(), &QAction::triggered, this, &TfrmMain::ResetButtonClick);
+    connect(m_actions->autoMark(), &QAction::triggered, this, &TfrmMain::btRemarkClick);
+    connect(m_actions->generalSettings(), &QAction::triggered, this, &TfrmMain::btGeneralClick);
+    connect(m_actions->spamSettings(), &QAction::triggered, this, &TfrmMain::btSpamSetupClick);
+    connect(m_actions->help(), &QAction::triggered, this, &TfrmMain::btHelpClick);
+    connect(m_actions->about(), &QAction::triggered, this, &TfrmMain::btAboutClick);
+    connect(m_actions->smashIt(), &QAction::triggered, this, &TfrmMain::btBlammoClick);
+    connect(m_actions->launch(), &QAction::triggered, this, &TfrmMain::btLaunchClick);
+    m_actions->provide(m_actions->launch());
+    m_buttons->follow(*m_actions);
+    m_dropDown->follow(*m_actions);
+    m_listView->setContextMenu(new MessageListMenu(*m_actions, m_listView));
+    connect(m_listView, &MessageListView::doubleClickedList, m_actions->mark(), &QAction::trigger);
 
+    // The commands follow the busy state, the list and its selection.
     const ServerOperation &operation = m_context.serverOperation();
-    connect(&operation, &ServerOperation::busyChanged, this, &TfrmMain::showBusy);
+    connect(&operation, &ServerOperation::busyChanged, this, &TfrmMain::updateCommands);
+    const MessageListModel &list = m_context.list();
+    for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(&list, changed, this, &TfrmMain::updateCommands);
+    connect(&list, &QAbstractItemModel::modelReset, this, &TfrmMain::updateCommands);
+    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmMain::updateCommands);
     connect(&operation, &ServerOperation::statusChanged, this, &TfrmMain::showStatus);
     connect(&m_context.rowSink(), &HeaderRowSink::rowAppended, m_listView, &MessageListView::scrollDownStep);
     connect(&m_context.checkRun(), &CheckRun::settingsMissing, this, &TfrmMain::btGeneralClick);
     connect(&m_context.checkRun(), &CheckRun::foundNothingWithExitOn, this, &TfrmMain::leaveAfterEmptyCheck);
-    // The list's buttons go with the list; only a disable hides them.
-    connect(&m_context.mailProgramLaunch(), &MailProgramLaunch::handedOver, this, [this] {
-        disableAllButtons();
-        enableAllButtons();
-        updateCheckPicture();
-    });
+    connect(&m_context.mailProgramLaunch(), &MailProgramLaunch::handedOver, this, &TfrmMain::updateCommands);
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
@@ -153,7 +161,7 @@ void TfrmMain::FormCreate()
     move(stored.left, stored.top);
     resize(stored.width, stored.height);
 
-    restoreExitButton();
+    updateCommands();
     if (!isTrayMode()) {
         show();
         raise();
@@ -219,30 +227,35 @@ void TfrmMain::keyReleaseEvent(QKeyEvent *event)
         QMainWindow::keyReleaseEvent(event);
         return;
     }
+    QAction *command = nullptr;
     switch (event->key()) {
     case Qt::Key_C:
-        btListClick();
+        command = m_actions->check();
         break;
     case Qt::Key_X:
-        btExitClick();
+        command = m_actions->exit();
         break;
     case Qt::Key_M:
-        btMarkClick();
+        command = m_actions->mark();
+        break;
+    case Qt::Key_D:
+        command = m_actions->deleteMarked();
         break;
     case Qt::Key_R:
-        ResetButtonClick();
+        command = m_actions->resetMarks();
         break;
     case Qt::Key_A:
-        btRemarkClick();
+        command = m_actions->autoMark();
         break;
     case Qt::Key_L:
-        btLaunchClick();
+        command = m_actions->launch();
         break;
     default:
-        // D arrives with deletion.
         QMainWindow::keyReleaseEvent(event);
         return;
     }
+    // A disabled command ignores its key as its button does.
+    command->trigger();
     event->accept();
 }
 
@@ -397,25 +410,19 @@ void TfrmMain::stopAlarm()
         m_alarm->playAlarmSound(false);
 }
 
-void TfrmMain::disableAllButtons()
+void TfrmMain::updateCommands()
 {
-    m_buttons->disableAll();
-}
-
-void TfrmMain::enableAllButtons()
-{
-    m_buttons->enableAll(m_context.list().count() > 0);
-}
-
-void TfrmMain::showBusy(bool busy)
-{
-    if (busy) {
-        disableAllButtons();
+    MainActions::State state;
+    state.busy = m_context.serverOperation().isBusy();
+    state.rows = m_context.list().count();
+    state.selectedRows = int(m_listView->selectionModel()->selectedRows().size());
+    state.trayMode = isTrayMode();
+    m_actions->update(state);
+    if (state.busy) {
         // Exit reads Cancel with the stop picture while the server is busy.
         m_buttons->setExitMode(MainButtonPanel::ExitMode::Cancel);
         return;
     }
-    enableAllButtons();
     restoreExitButton();
     updateCheckPicture();
 }

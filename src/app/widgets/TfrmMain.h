@@ -19,6 +19,7 @@ class AboutBoxCommand;
 class ApplicationContext;
 class AlarmSound;
 class GeneralSettingsDialog;
+class MainActions;
 class MainButtonPanel;
 class MessageListView;
 class SettingsDropDown;
@@ -82,9 +83,8 @@ public:
     void showStatus(const QString &text) override;
     void stopAlarm() override;
 
-    // The buttons while a server operation runs, and after it.
-    void disableAllButtons();
-    void enableAllButtons();
+    // The commands, shared by the buttons, the keys, the list's menu and the tray.
+    MainActions &actions() const { return *m_actions; }
 
     MainButtonPanel *buttons() const { return m_buttons; }
     MessageListView *listView() const { return m_listView; }
@@ -104,7 +104,8 @@ private:
     void FormCloseQuery();
     void takeDownSplash();
     void afterGeneralSettings();
-    void showBusy(bool busy);
+    // Enables and shows the commands as the busy state and the list now require.
+    void updateCommands();
     void restoreExitButton();
     void updateCheckPicture();
     // An empty manual check with "exit after checking" on: hide to the tray in
@@ -118,6 +119,7 @@ private:
     QPointer<TfrmOptionsMain> m_spamSettings;
     AlarmSound *m_alarm = nullptr;
     QSystemTrayIcon *m_tray = nullptr; // arrives with the tray icon
+    MainActions *m_actions = nullptr;
     MainButtonPanel *m_buttons = nullptr;
     MessageListView *m_listView = nullptr;
     SettingsDropDown *m_dropDown = nullptr;

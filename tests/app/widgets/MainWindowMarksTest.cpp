@@ -47,7 +47,6 @@ protected:
             list().append(row);
         }
         list().flush();
-        window().enableAllButtons();
     }
 
     void select(const QList<int> &rows)
@@ -190,7 +189,6 @@ TEST_F(MainWindowMarksTest, CommandKeysActOnTheRowTheUserSelectedWhateverWasType
         list().append(row);
     }
     list().flush();
-    window().enableAllButtons();
     MessageListView *view = window().listView();
     view->setFocus();
     view->setCurrentIndex(list().index(0, 0));

@@ -92,11 +92,15 @@ TEST_F(MainWindowTest, AListWithRowsShowsTheListButtonsInsteadOfTheTagLine)
                                                      "btRemark", "btResetAll", "btLaunch"));
     EXPECT_TRUE(buttons().tagLine()->isHidden());
 
-    window().disableAllButtons();
-    EXPECT_THAT(shownButtons(buttons()), ElementsAre("btList", "btOptions", "btExit"));
-    EXPECT_FALSE(buttons().btList()->isEnabled());
-    EXPECT_FALSE(buttons().tagLine()->isHidden());
-    window().enableAllButtons();
+    // Any server operation (here one that only waits) hides them while it runs.
+    ServerOperation &operation = context().serverOperation();
+    const ServerOperation::Claim claim = operation.claim();
+    operation.talk(QStringLiteral("Waiting"), [&] {
+        EXPECT_THAT(shownButtons(buttons()), ElementsAre("btList", "btOptions", "btExit"));
+        EXPECT_FALSE(buttons().btList()->isEnabled());
+        EXPECT_FALSE(buttons().tagLine()->isHidden());
+        return true;
+    });
     EXPECT_EQ(shownButtons(buttons()).size(), 8);
     EXPECT_TRUE(buttons().btList()->isEnabled());
 }
