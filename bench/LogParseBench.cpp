@@ -1,6 +1,8 @@
 // Reading the activity log back as the statistics do: a generated log of 1,000,000
 // lines (check lines, five-line deletion records, error and mode lines mixed) is
 // parsed whole, several times; prints lines per second and the peak memory.
+#include "ProcessMemory.h"
+
 #include "activity/LogParser.h"
 
 #include <QElapsedTimer>
@@ -14,19 +16,6 @@
 using namespace tarnwell;
 
 namespace {
-
-// VmRSS or VmHWM of this process, in MiB.
-double memoryMiB(const char *field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(int(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024.0;
-    }
-    return 0;
-}
 
 struct Written
 {

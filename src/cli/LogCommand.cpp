@@ -1,11 +1,9 @@
 // tarnwell-cli log entries [FILE]
 #include "CliCommand.h"
+#include "StoredLogPath.h"
 
-#include "accounts/GeneralOptionFields.h"
-#include "accounts/GeneralOptions.h"
 #include "activity/LogParser.h"
 #include "platform/RegionalFormats.h"
-#include "platform/SettingsStore.h"
 
 #include <QTime>
 
@@ -26,8 +24,9 @@ int printEntries(CliContext &context, const QString &path)
     qsizetype c = 0;
     qsizetype d = 0;
     while (c < entries->checks.size() || d < entries->deletions.size()) {
-        const bool checkFirst = d >= entries->deletions.size()
-                                || (c < entries->checks.size() && entries->checks.at(c).line < entries->deletions.at(d).line);
+        const bool checkFirst =
+            d >= entries->deletions.size() ||
+            (c < entries->checks.size() && entries->checks.at(c).line < entries->deletions.at(d).line);
         if (checkFirst) {
             const CheckEntry &e = entries->checks.at(c++);
             context.out << "check\t" << e.count << '\t' << e.mailbox << '\t' << e.server << '\t' << e.date << '\t'
@@ -45,17 +44,8 @@ int runLog(CliContext &context, const QStringList &arguments)
 {
     if (arguments.value(0) != QLatin1String("entries") || arguments.size() > 2)
         return cliUsage(context, QStringLiteral("log"));
-    QString path = arguments.value(1);
-    if (path.isEmpty()) {
-        GeneralOptions options;
-        ReadGeneralSettings(options, context.settings);
-        path = options.logFile;
-        if (path.isEmpty()) {
-            context.err << "No activity log is set (General/Logfile); name the file to read\n";
-            return kCliFailed;
-        }
-    }
-    return printEntries(context, path);
+    const auto path = logPathOrStored(context, arguments.value(1), "name the file to read");
+    return path ? printEntries(context, *path) : kCliFailed;
 }
 
 const CliCommandRegistration registration(QStringLiteral("log"), QStringLiteral("log entries [FILE]"), runLog);

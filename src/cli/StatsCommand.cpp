@@ -1,11 +1,9 @@
 // tarnwell-cli stats [--log FILE] [--mailbox NAME] [--from DATE] [--to DATE]
 #include "CliCommand.h"
+#include "StoredLogPath.h"
 
-#include "accounts/GeneralOptionFields.h"
-#include "accounts/GeneralOptions.h"
 #include "activity/LogParser.h"
 #include "platform/RegionalFormats.h"
-#include "platform/SettingsStore.h"
 #include "statistics/ActivityStatistics.h"
 
 #include <QFileInfo>
@@ -75,16 +73,10 @@ int runStats(CliContext &context, const QStringList &arguments)
     const auto parsed = parseArguments(arguments);
     if (!parsed)
         return cliUsage(context, QStringLiteral("stats"));
-    QString path = parsed->log;
-    if (path.isEmpty()) {
-        GeneralOptions options;
-        ReadGeneralSettings(options, context.settings);
-        path = options.logFile;
-        if (path.isEmpty()) {
-            context.err << "No activity log is set (General/Logfile); name the file with --log\n";
-            return kCliFailed;
-        }
-    }
+    const auto stored = logPathOrStored(context, parsed->log, "name the file with --log");
+    if (!stored)
+        return kCliFailed;
+    const QString &path = *stored;
     const RegionalFormats formats;
     const QDateTime now = QDateTime::currentDateTime();
     DateRange range{QDate(1998, 1, 1), now.date()};
@@ -119,15 +111,14 @@ int runStats(CliContext &context, const QStringList &arguments)
 
 const CliCommandRegistration registration(
     QStringLiteral("stats"), QStringLiteral("stats [--log FILE] [--mailbox NAME] [--from DATE] [--to DATE]"), runStats,
-    QStringLiteral(
-        "Prints the numbers the statistics charts draw from the activity log (default: the log of the\n"
-        "General settings), for one mailbox (any case) or all, between two dates in the short date format\n"
-        "(default: 1/1/1998 to today), both included. One line each, fields separated by a tab:\n"
-        "  weekday NAME FOUND DELETED CHECKS     seven lines, Sunday first\n"
-        "  halfhour SLOT FOUND DELETED CHECKS    48 lines, slots 0 (0:00) to 47 (23:30)\n"
-        "  day SERIES DATE VALUE                 the day-by-day points: found, deleted, checks\n"
-        "  topdomain COUNT TEXT, topsender COUNT TEXT   the top-ten bars, top first\n"
-        "  pie NORMAL DELETED                    the two slices of \"% Deleted\"\n"));
+    QStringLiteral("Prints the numbers the statistics charts draw from the activity log (default: the log of the\n"
+                   "General settings), for one mailbox (any case) or all, between two dates in the short date format\n"
+                   "(default: 1/1/1998 to today), both included. One line each, fields separated by a tab:\n"
+                   "  weekday NAME FOUND DELETED CHECKS     seven lines, Sunday first\n"
+                   "  halfhour SLOT FOUND DELETED CHECKS    48 lines, slots 0 (0:00) to 47 (23:30)\n"
+                   "  day SERIES DATE VALUE                 the day-by-day points: found, deleted, checks\n"
+                   "  topdomain COUNT TEXT, topsender COUNT TEXT   the top-ten bars, top first\n"
+                   "  pie NORMAL DELETED                    the two slices of \"% Deleted\"\n"));
 
 } // namespace
 

@@ -16,7 +16,7 @@ class DayGroups
 {
 public:
     // Adds an entry's value to the open group; a new date text first closes it.
-    template<typename Close>
+    template <typename Close>
     void add(const QString &dateText, qint64 value, EntryDates &dates, Close close)
     {
         if (m_open && m_open->dateText != dateText)
@@ -27,7 +27,7 @@ public:
         ++m_open->entries;
     }
 
-    template<typename Close>
+    template <typename Close>
     void finish(Close close)
     {
         if (m_open)

@@ -40,18 +40,33 @@ void ActivityStatistics::setRange(const DateRange &range)
     m_filter.end = range.end;
 }
 
+void ActivityStatistics::fillInGrids()
+{
+    m_tables = tarnwell::fillInGrids(m_entries, m_filter, m_dates);
+}
+
+void ActivityStatistics::RecomputePie()
+{
+    m_pie = tarnwell::RecomputePie(m_entries, m_tables, m_filter, m_dates);
+}
+
+void ActivityStatistics::PlotReadings()
+{
+    m_charts = tarnwell::PlotReadings(m_entries, m_filter, m_dates);
+}
+
 void ActivityStatistics::redraw()
 {
-    m_tables = fillInGrids(m_entries, m_filter, m_dates);
-    m_pie = RecomputePie(m_entries, m_tables, m_filter, m_dates);
-    m_charts = PlotReadings(m_entries, m_filter, m_dates);
+    fillInGrids();
+    RecomputePie();
+    PlotReadings();
 }
 
 QString ActivityStatistics::title() const
 {
     const QString mailbox = m_choice < 0 ? *m_filter.mailbox : mailboxList().value(m_choice);
-    return mailbox + QLatin1String(" from ") + m_formats.shortDate(m_filter.start)
-           + QLatin1String(" thru ") + m_formats.shortDate(m_filter.end);
+    return mailbox + QLatin1String(" from ") + m_formats.shortDate(m_filter.start) + QLatin1String(" thru ") +
+           m_formats.shortDate(m_filter.end);
 }
 
 } // namespace tarnwell

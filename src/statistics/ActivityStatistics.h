@@ -42,7 +42,11 @@ public:
     void setRange(const DateRange &range);
     const StatisticsFilter &filter() const { return m_filter; }
 
-    // fillInGrids, RecomputePie and PlotReadings for the current choice and range.
+    // The tables, the pie (from the tables) and the charts for the current choice and range.
+    void fillInGrids();
+    void RecomputePie();
+    void PlotReadings();
+    // All three.
     void redraw();
 
     // "All mailboxes from 1/1/1998 thru 3/7/2000".

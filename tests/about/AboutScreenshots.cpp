@@ -3,6 +3,7 @@
 //
 //   tarnwell_about_screenshots OUTPUT_DIR
 #include "support/RecordingPrompter.h"
+#include "support/Screenshot.h"
 #include "support/RecordingShell.h"
 #include "support/http/LoopbackHttpServer.h"
 
@@ -35,15 +36,6 @@ Download it from https://www.velmora.example/tarnwell/ or write to support@velmo
 }
 )";
 
-bool save(QWidget &widget, const QString &path)
-{
-    widget.show();
-    QApplication::processEvents();
-    const bool ok = widget.grab().save(path);
-    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(path));
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
@@ -73,20 +65,20 @@ int main(int argc, char **argv)
     const char *names[] = {"about-page.png", "about-bust-a-spam.png", "about-version-check.png"};
     for (int page = 0; page < 3; ++page) {
         AboutBox box(AboutServices{*settings, prompter, shell, sounds, address}, AboutBox::Page(page));
-        ok = save(box, out.filePath(QString::fromLatin1(names[page]))) && ok;
+        ok = test::saveScreenshot(box, out.filePath(QString::fromLatin1(names[page]))) && ok;
         if (AboutBox::Page(page) == AboutBox::Page::BustASpam) {
             box.figureClick();
-            ok = save(box, out.filePath(QStringLiteral("about-busted.png"))) && ok;
+            ok = test::saveScreenshot(box, out.filePath(QStringLiteral("about-busted.png"))) && ok;
         }
         box.hide();
     }
 
     VersionCheckDialog before(address, prompter, shell);
-    ok = save(before, out.filePath(QStringLiteral("version-check-opened.png"))) && ok;
+    ok = test::saveScreenshot(before, out.filePath(QStringLiteral("version-check-opened.png"))) && ok;
     VersionCheckDialog dialog(address, prompter, shell);
     dialog.show();
     dialog.btCheckClick();
-    ok = save(dialog, out.filePath(QStringLiteral("version-check-checked.png"))) && ok;
+    ok = test::saveScreenshot(dialog, out.filePath(QStringLiteral("version-check-checked.png"))) && ok;
     for (const QString &text : prompter.texts())
         std::printf("message: %s\n", qPrintable(text));
     return ok ? 0 : 1;

@@ -11,8 +11,8 @@ namespace tarnwell::test {
 
 namespace {
 
-using ::testing::ElementsAre;
 using ::testing::Each;
+using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 // Today, for the range's end and for texts that do not convert: Saturday 31 March 2001.
@@ -68,9 +68,9 @@ TEST_F(ActivityStatisticsTest, AnEmptyLogGivesZeroBarsAndPointsAndNothingElse)
 TEST_F(ActivityStatisticsTest, WeekdaysStartOnSundayAndHalfHoursFollowTheClock)
 {
     // 1/7/2001 is a Sunday, 1/13/2001 a Saturday.
-    ActivityStatistics stats = read(checkLine(4, "a", "Sun 1/7/2001 12:29 AM") + checkLine(6, "a", "Sun 1/7/2001 12:30 AM")
-                                    + checkLine(1, "a", "Sat 1/13/2001 11:59 PM")
-                                    + deletionRecord("Sat 1/13/2001 1:00 PM", "a", "x@y"));
+    ActivityStatistics stats =
+        read(checkLine(4, "a", "Sun 1/7/2001 12:29 AM") + checkLine(6, "a", "Sun 1/7/2001 12:30 AM") +
+             checkLine(1, "a", "Sat 1/13/2001 11:59 PM") + deletionRecord("Sat 1/13/2001 1:00 PM", "a", "x@y"));
     const ActivityCharts &c = stats.charts();
     EXPECT_EQ(c.weekdays[0], (ActivityCounts{10, 0, 2}));
     EXPECT_EQ(c.weekdays[6], (ActivityCounts{1, 1, 1}));
@@ -84,13 +84,13 @@ TEST_F(ActivityStatisticsTest, WeekdaysStartOnSundayAndHalfHoursFollowTheClock)
 
 TEST_F(ActivityStatisticsTest, DaysGroupConsecutiveDatesAndADayThatFoundNothingHasOnlyACheckPoint)
 {
-    ActivityStatistics stats = read(checkLine(2, "a", "Mon 1/1/2001 9:00 AM") + checkLine(3, "a", "Mon 1/1/2001 9:10 AM")
-                                    + checkLine(0, "a", "Tue 1/2/2001 9:00 AM") + checkLine(0, "a", "Tue 1/2/2001 9:10 AM")
-                                    + deletionRecord("Tue 1/2/2001 9:11 AM", "a", "x@y")
-                                    + deletionRecord("Tue 1/2/2001 9:12 AM", "a", "x@y")
-                                    // The clock was set back: 1/1 recurs and makes a second point.
-                                    + checkLine(1, "a", "Mon 1/1/2001 9:20 AM")
-                                    + deletionRecord("Mon 1/1/2001 9:21 AM", "a", "x@y"));
+    ActivityStatistics stats =
+        read(checkLine(2, "a", "Mon 1/1/2001 9:00 AM") + checkLine(3, "a", "Mon 1/1/2001 9:10 AM") +
+             checkLine(0, "a", "Tue 1/2/2001 9:00 AM") + checkLine(0, "a", "Tue 1/2/2001 9:10 AM") +
+             deletionRecord("Tue 1/2/2001 9:11 AM", "a", "x@y") +
+             deletionRecord("Tue 1/2/2001 9:12 AM", "a", "x@y")
+             // The clock was set back: 1/1 recurs and makes a second point.
+             + checkLine(1, "a", "Mon 1/1/2001 9:20 AM") + deletionRecord("Mon 1/1/2001 9:21 AM", "a", "x@y"));
     const ActivityCharts &c = stats.charts();
     EXPECT_THAT(dates(c.dayFound), ElementsAre("1/1/2001", "1/1/2001"));
     EXPECT_THAT(values(c.dayFound), ElementsAre(5, 1));
@@ -103,10 +103,11 @@ TEST_F(ActivityStatisticsTest, DaysGroupConsecutiveDatesAndADayThatFoundNothingH
 
 TEST_F(ActivityStatisticsTest, OneMailboxChosenHidesTheOthersRegardlessOfCase)
 {
-    ActivityStatistics stats = read(checkLine(2, "Alice", "Mon 1/1/2001 9:00 AM") + checkLine(7, "bob", "Mon 1/1/2001 9:00 AM")
-                                    + checkLine(1, "ALICE", "Mon 1/1/2001 9:30 AM")
-                                    + deletionRecord("Mon 1/1/2001 9:01 AM", "alice", "x@alice.example")
-                                    + deletionRecord("Mon 1/1/2001 9:02 AM", "bob", "x@bob.example"));
+    ActivityStatistics stats =
+        read(checkLine(2, "Alice", "Mon 1/1/2001 9:00 AM") + checkLine(7, "bob", "Mon 1/1/2001 9:00 AM") +
+             checkLine(1, "ALICE", "Mon 1/1/2001 9:30 AM") +
+             deletionRecord("Mon 1/1/2001 9:01 AM", "alice", "x@alice.example") +
+             deletionRecord("Mon 1/1/2001 9:02 AM", "bob", "x@bob.example"));
     EXPECT_THAT(stats.mailboxList(), ElementsAre("All mailboxes", "Alice", "bob"));
     stats.chooseMailbox(1);
     stats.redraw();
@@ -125,10 +126,10 @@ TEST_F(ActivityStatisticsTest, OneMailboxChosenHidesTheOthersRegardlessOfCase)
 
 TEST_F(ActivityStatisticsTest, TheRangeIncludesBothEndsAndTimesOfDayPlayNoPart)
 {
-    ActivityStatistics stats = read(checkLine(1, "a", "Sun 12/31/2000 11:59 PM") + checkLine(2, "a", "Mon 1/1/2001 12:00 AM")
-                                    + checkLine(4, "a", "Wed 1/31/2001 11:59 PM") + checkLine(8, "a", "Thu 2/1/2001 12:00 AM")
-                                    + deletionRecord("Mon 1/1/2001 12:00 AM", "a", "x@y")
-                                    + deletionRecord("Thu 2/1/2001 12:00 AM", "a", "x@y"));
+    ActivityStatistics stats =
+        read(checkLine(1, "a", "Sun 12/31/2000 11:59 PM") + checkLine(2, "a", "Mon 1/1/2001 12:00 AM") +
+             checkLine(4, "a", "Wed 1/31/2001 11:59 PM") + checkLine(8, "a", "Thu 2/1/2001 12:00 AM") +
+             deletionRecord("Mon 1/1/2001 12:00 AM", "a", "x@y") + deletionRecord("Thu 2/1/2001 12:00 AM", "a", "x@y"));
     stats.setRange({QDate(2001, 1, 1), QDate(2001, 1, 31)});
     stats.redraw();
     EXPECT_THAT(stats.tables().traffic, ElementsAre(1, 2));
@@ -140,8 +141,8 @@ TEST_F(ActivityStatisticsTest, TheRangeIncludesBothEndsAndTimesOfDayPlayNoPart)
 TEST_F(ActivityStatisticsTest, ARangeWithoutDeletionsEmptiesWhatAnEarlierRedrawShowed)
 {
     ActivityStatistics stats =
-        read(checkLine(3, "a", "Mon 1/1/2001 9:00 AM") + deletionRecord("Mon 1/1/2001 9:01 AM", "a", "x@y")
-             + checkLine(2, "a", "Fri 2/2/2001 9:00 AM"));
+        read(checkLine(3, "a", "Mon 1/1/2001 9:00 AM") + deletionRecord("Mon 1/1/2001 9:01 AM", "a", "x@y") +
+             checkLine(2, "a", "Fri 2/2/2001 9:00 AM"));
     ASSERT_THAT(stats.tables().deleted, ElementsAre(0));
     stats.setRange({QDate(2001, 2, 1), QDate(2001, 2, 28)});
     stats.redraw();
@@ -210,8 +211,8 @@ TEST(TopTen, AtMostTenPlacesAndAnEmptyTextTakesOneWithoutABar)
 
 TEST(TopTen, TextsAreSortedRegardlessOfCaseButCountedExactly)
 {
-    EXPECT_THAT(topTen({"B", "a", "b", "A", "b"}), ElementsAre(TopBar{2, "b"}, TopBar{1, "B"}, TopBar{1, "A"},
-                                                             TopBar{1, "a"}));
+    EXPECT_THAT(topTen({"B", "a", "b", "A", "b"}),
+                ElementsAre(TopBar{2, "b"}, TopBar{1, "B"}, TopBar{1, "A"}, TopBar{1, "a"}));
 }
 
 TEST(DateRange, DecrementMonthsKeepsTheDayOrTakesTheMonthsLast)
@@ -221,7 +222,7 @@ TEST(DateRange, DecrementMonthsKeepsTheDayOrTakesTheMonthsLast)
         int months;
         QDate today, start;
     } cases[] = {
-        {1, QDate(2001, 3, 31), QDate(2001, 2, 28)}, {1, QDate(2000, 3, 31), QDate(2000, 2, 29)},
+        {1, QDate(2001, 3, 31), QDate(2001, 2, 28)},  {1, QDate(2000, 3, 31), QDate(2000, 2, 29)},
         {1, QDate(2001, 1, 15), QDate(2000, 12, 15)}, {12, QDate(2001, 6, 30), QDate(2000, 6, 30)},
         {3, QDate(2001, 5, 31), QDate(2001, 2, 28)},  {2, QDate(2001, 7, 31), QDate(2001, 5, 31)},
     };

@@ -6,7 +6,8 @@
 namespace tarnwell::test {
 
 // Activity log lines as the program writes them with English (United States) settings.
-QByteArray checkLine(int count, const QString &mailbox, const QString &stamp, const QString &server = "pop.example.net");
+QByteArray checkLine(int count, const QString &mailbox, const QString &stamp,
+                     const QString &server = "pop.example.net");
 QByteArray deletionRecord(const QString &stamp, const QString &mailbox, const QString &sender,
                           const QString &server = "pop.example.net", int size = 1234);
 

@@ -35,14 +35,14 @@ protected:
     }
 
     // 1/7/2001 is a Sunday.
-    const QByteArray log = checkLine(3, "alice", "Sun 1/7/2001 8:05 AM", "pop.a")
-                           + deletionRecord("Sun 1/7/2001 8:06 AM", "alice", "Seller@Spam.Example Best Seller", "pop.a")
-                           + deletionRecord("Sun 1/7/2001 8:45 AM", "alice", "seller@spam.example Best Seller", "pop.a")
-                           + deletionRecord("Mon 1/8/2001 8:07 AM", "Bob", "x@other.example", "pop.b")
-                           + "ERROR Operation timed out FOR bob ON pop.b AT Mon 1/8/2001 9:00 PM\r\n"
-                           + checkLine(0, "BOB", "Mon 1/8/2001 9:01 PM", "pop.b")
-                           + "Automatic mode enabled at Mon 1/8/2001 9:02 PM\r\n"
-                           + checkLine(2, "alice", "Sat 1/13/2001 11:59 PM", "pop.a");
+    const QByteArray log = checkLine(3, "alice", "Sun 1/7/2001 8:05 AM", "pop.a") +
+                           deletionRecord("Sun 1/7/2001 8:06 AM", "alice", "Seller@Spam.Example Best Seller", "pop.a") +
+                           deletionRecord("Sun 1/7/2001 8:45 AM", "alice", "seller@spam.example Best Seller", "pop.a") +
+                           deletionRecord("Mon 1/8/2001 8:07 AM", "Bob", "x@other.example", "pop.b") +
+                           "ERROR Operation timed out FOR bob ON pop.b AT Mon 1/8/2001 9:00 PM\r\n" +
+                           checkLine(0, "BOB", "Mon 1/8/2001 9:01 PM", "pop.b") +
+                           "Automatic mode enabled at Mon 1/8/2001 9:02 PM\r\n" +
+                           checkLine(2, "alice", "Sat 1/13/2001 11:59 PM", "pop.a");
 };
 
 TEST_F(StatsCommandTest, PrintsEveryNumberTheChartsDraw)
@@ -56,16 +56,17 @@ TEST_F(StatsCommandTest, PrintsEveryNumberTheChartsDraw)
     const QStringList halfHours = linesOf(result.out, "halfhour");
     ASSERT_EQ(halfHours.size(), 48);
     for (int slot = 0; slot < 48; ++slot) {
-        const QString counts = slot == 16 ? "3\t2\t1" : slot == 17 ? "0\t1\t0" : slot == 42 ? "0\t0\t1"
-                                                        : slot == 47 ? "2\t0\t1" : "0\t0\t0";
+        const QString counts = slot == 16   ? "3\t2\t1"
+                               : slot == 17 ? "0\t1\t0"
+                               : slot == 42 ? "0\t0\t1"
+                               : slot == 47 ? "2\t0\t1"
+                                            : "0\t0\t0";
         EXPECT_EQ(halfHours.at(slot), QString::number(slot) + '\t' + counts);
     }
     EXPECT_THAT(linesOf(result.out, "day"),
-                ElementsAre("found\t1/7/2001\t3", "found\t1/13/2001\t2", "deleted\t1/7/2001\t2",
-                            "deleted\t1/8/2001\t1", "checks\t1/7/2001\t1", "checks\t1/8/2001\t1",
-                            "checks\t1/13/2001\t1"));
-    EXPECT_THAT(linesOf(result.out, "topdomain"),
-                ElementsAre("2\tspam.example best seller", "1\tother.example"));
+                ElementsAre("found\t1/7/2001\t3", "found\t1/13/2001\t2", "deleted\t1/7/2001\t2", "deleted\t1/8/2001\t1",
+                            "checks\t1/7/2001\t1", "checks\t1/8/2001\t1", "checks\t1/13/2001\t1"));
+    EXPECT_THAT(linesOf(result.out, "topdomain"), ElementsAre("2\tspam.example best seller", "1\tother.example"));
     EXPECT_THAT(linesOf(result.out, "topsender"),
                 ElementsAre("2\tseller@spam.example best seller", "1\tx@other.example"));
     EXPECT_THAT(linesOf(result.out, "pie"), ElementsAre("2\t3"));
@@ -81,9 +82,8 @@ TEST_F(StatsCommandTest, OneMailboxAndADateRange)
 
     result = runCli(home.path(), {"stats", "--log", home.file("log.txt"), "--from", "1/8/2001", "--to", "1/13/2001"});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
-    EXPECT_THAT(linesOf(result.out, "day"),
-                ElementsAre("found\t1/13/2001\t2", "deleted\t1/8/2001\t1", "checks\t1/8/2001\t1",
-                            "checks\t1/13/2001\t1"));
+    EXPECT_THAT(linesOf(result.out, "day"), ElementsAre("found\t1/13/2001\t2", "deleted\t1/8/2001\t1",
+                                                        "checks\t1/8/2001\t1", "checks\t1/13/2001\t1"));
     EXPECT_THAT(linesOf(result.out, "topsender"), ElementsAre("1\tx@other.example"));
 }
 

@@ -10,6 +10,7 @@
 #include "TfrmSplash.h"
 
 #include "about/widgets/AboutBoxCommand.h"
+#include "accounts/widgets/ActivityLogPage.h"
 #include "accounts/widgets/GeneralSettingsDialog.h"
 #include "accounts/GeneralOptions.h"
 #include "app/AlarmSound.h"
@@ -21,6 +22,7 @@
 #include "platform/UserPrompter.h"
 #include "platform/widgets/CertificateDialog.h"
 #include "rules_ui/TfrmOptionsMain.h"
+#include "statistics/widgets/StatisticsCommand.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,6 +33,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
 #include <QUrl>
@@ -52,7 +55,8 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
       m_splash(splash),
       m_marks(context.list(), context.classifier(), prompter, *this),
       m_about(AboutBoxCommand::forDesktop(context.folder(), context.settings(), prompter,
-                                          context.automaticChecking()))
+                                          context.automaticChecking())),
+      m_statistics(std::make_unique<StatisticsCommand>(context.settings(), prompter))
 {
     setObjectName(QStringLiteral("TfrmMain"));
     setWindowTitle(QStringLiteral("Tarnwell"));
@@ -101,6 +105,8 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     connect(m_actions->smashIt(), &QAction::triggered, this, &TfrmMain::btBlammoClick);
     connect(m_actions->launch(), &QAction::triggered, this, &TfrmMain::btLaunchClick);
     m_actions->provide(m_actions->launch());
+    connect(m_actions->stats(), &QAction::triggered, this, &TfrmMain::btStatsClick);
+    m_actions->provide(m_actions->stats());
     m_buttons->follow(*m_actions);
     m_dropDown->follow(*m_actions);
     m_listView->setContextMenu(new MessageListMenu(*m_actions, m_listView));
@@ -135,6 +141,9 @@ void TfrmMain::attachAlarm(AlarmSound *alarm)
 void TfrmMain::attachGeneralSettings(GeneralSettingsDialog *dialog)
 {
     m_general = dialog;
+    // Shown over the General settings, which stay open behind.
+    connect(dialog->activityLogPage()->btStats(), &QPushButton::clicked, this,
+            [this] { m_statistics->open(m_general); });
 }
 
 void TfrmMain::attachSpamSettings(TfrmOptionsMain *dialog)
@@ -343,6 +352,11 @@ void TfrmMain::btAboutClick()
 {
     stopAlarm();
     m_about->open(AboutBox::Page::About, this);
+}
+
+void TfrmMain::btStatsClick()
+{
+    m_statistics->open(this);
 }
 
 void TfrmMain::btBlammoClick()

@@ -23,6 +23,7 @@ class MainActions;
 class MainButtonPanel;
 class MessageListView;
 class SettingsDropDown;
+class StatisticsCommand;
 class TfrmOptionsMain;
 class TfrmSplash;
 class UserPrompter;
@@ -64,6 +65,10 @@ public:
     void btAboutClick();
     void btBlammoClick();
     AboutBoxCommand &aboutCommand() { return *m_about; }
+    // "S&tats", the tray's "Statistics" and the General settings' "View &Statistics":
+    // the statistics, unless they are being read or shown already. The alarm plays on.
+    void btStatsClick();
+    StatisticsCommand &statisticsCommand() { return *m_statistics; }
     // The list's mark commands: "&Mark msgs" (also double click and key M) on the
     // selected rows, "&Reset all marks" (key R), "&Auto mark msgs" (key A).
     void btMarkClick();
@@ -127,6 +132,7 @@ private:
     ElidedLabel *m_status2 = nullptr;
     MarkCommands m_marks;
     std::unique_ptr<AboutBoxCommand> m_about;
+    std::unique_ptr<StatisticsCommand> m_statistics;
     bool m_shownBefore = false;
 };
 
