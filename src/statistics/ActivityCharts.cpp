@@ -5,36 +5,15 @@
 
 #include "activity/LogEntries.h"
 
-#include <optional>
-
 namespace tarnwell {
 
 namespace {
 
-// Consecutive entries of one date text.
+// Consecutive entries of one date text. A plain flag rather than std::optional: GCC 12
+// warns falsely about the optional's members in release builds.
 class DayGroups
 {
 public:
-    // Adds an entry's value to the open group; a new date text first closes it.
-    template <typename Close>
-    void add(const QString &dateText, qint64 value, EntryDates &dates, Close close)
-    {
-        if (m_open && m_open->dateText != dateText)
-            finish(close);
-        if (!m_open)
-            m_open = Group{dateText, dates.date(dateText), 0, 0};
-        m_open->sum += value;
-        ++m_open->entries;
-    }
-
-    template <typename Close>
-    void finish(Close close)
-    {
-        if (m_open)
-            close(*m_open);
-        m_open.reset();
-    }
-
     struct Group
     {
         QString dateText;
@@ -43,8 +22,31 @@ public:
         qint64 entries = 0;
     };
 
+    // Adds an entry's value to the open group; a new date text first closes it.
+    template <typename Close>
+    void add(const QString &dateText, qint64 value, EntryDates &dates, Close close)
+    {
+        if (m_isOpen && m_open.dateText != dateText)
+            finish(close);
+        if (!m_isOpen) {
+            m_open = Group{dateText, dates.date(dateText), 0, 0};
+            m_isOpen = true;
+        }
+        m_open.sum += value;
+        ++m_open.entries;
+    }
+
+    template <typename Close>
+    void finish(Close close)
+    {
+        if (m_isOpen)
+            close(m_open);
+        m_isOpen = false;
+    }
+
 private:
-    std::optional<Group> m_open;
+    Group m_open;
+    bool m_isOpen = false;
 };
 
 } // namespace

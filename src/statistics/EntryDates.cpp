@@ -22,15 +22,19 @@ QTime EntryDates::convertTime(const QString &text) const
 
 bool EntryDates::isDate(const QString &text)
 {
-    auto found = m_dates.constFind(text);
-    if (found == m_dates.constEnd())
-        found = m_dates.insert(text, convertDate(text));
-    return found->isValid();
+    if (!isLastDate(text)) {
+        auto found = m_dates.constFind(text);
+        if (found == m_dates.constEnd())
+            found = m_dates.insert(text, convertDate(text));
+        m_lastDateText = text;
+        m_lastDate = *found;
+    }
+    return m_lastDate.isValid();
 }
 
 QDate EntryDates::date(const QString &text)
 {
-    return isDate(text) ? m_dates.value(text) : m_now.date();
+    return isDate(text) ? m_lastDate : m_now.date();
 }
 
 QTime EntryDates::time(const QString &text)

@@ -29,8 +29,17 @@ private:
     QDate convertDate(const QString &text) const;
     QTime convertTime(const QString &text) const;
 
+    // Entries come in runs of one date, whose texts the parser shares: the last text
+    // looked up is known by its characters' address (kept alive by this copy).
+    bool isLastDate(const QString &text) const
+    {
+        return text.constData() == m_lastDateText.constData() && text.size() == m_lastDateText.size();
+    }
+
     const RegionalFormats &m_formats;
     QDateTime m_now;
+    QString m_lastDateText;
+    QDate m_lastDate;              // invalid: did not convert
     QHash<QString, QDate> m_dates; // invalid: did not convert
     QHash<QString, QTime> m_times;
 };

@@ -249,6 +249,36 @@ TEST_F(StatisticsWindowTest, RedrawWithAnotherMailboxAndThenADateRange)
     EXPECT_EQ(window->titleLabel()->text(), "All mailboxes from 1/9/2001 thru 1/31/2001");
 }
 
+TEST_F(StatisticsWindowTest, TheDateRangeDialogComputesItsRangeByChoice)
+{
+    DateRangeDialog dialog(formats, QDate(2001, 3, 31));
+    dialog.setRange({QDate(2001, 1, 1), QDate(2001, 2, 1)});
+    dialog.show();
+    EXPECT_EQ(dialog.windowTitle(), "Select Date Range");
+    EXPECT_TRUE(dialog.rbBetween()->isChecked());
+    EXPECT_TRUE(dialog.edStart()->isEnabled());
+    EXPECT_FALSE(dialog.nMonths()->isEnabled());
+    EXPECT_EQ(dialog.nMonths()->value(), 1);
+    EXPECT_EQ(dialog.nDays()->maximum(), 365);
+
+    // A start left later than the end takes the end along.
+    dialog.edStart()->setDate(QDate(2001, 3, 1));
+    emit dialog.edStart()->editingFinished();
+    EXPECT_EQ(dialog.edEnd()->date(), QDate(2001, 3, 1));
+
+    dialog.rbMonths()->click();
+    EXPECT_FALSE(dialog.edStart()->isEnabled());
+    EXPECT_TRUE(dialog.nMonths()->isEnabled());
+    EXPECT_EQ(dialog.range().start, QDate(2001, 2, 28));
+    EXPECT_EQ(dialog.range().end, QDate(2001, 3, 31));
+    dialog.rbDays()->click();
+    dialog.nDays()->setValue(1);
+    dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.range().start, QDate(2001, 3, 30));
+    EXPECT_EQ(dialog.range().end, QDate(2001, 3, 31));
+}
+
 TEST_F(StatisticsWindowTest, AnEmptyLogDrawsZerosAndOneEmptyRowPerTable)
 {
     auto window = openWindow("");
