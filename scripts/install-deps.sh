@@ -25,6 +25,7 @@ packages=(
   clang libclang-rt-14-dev
   dovecot-pop3d mailutils-pop3d dnsmasq openssl python3
   qtkeychain-qt6-dev gnome-keyring libsecret-tools dbus-daemon
+  xdg-utils
   xvfb xauth imagemagick fonts-dejavu-core fonts-wqy-microhei poppler-utils
 )
 

@@ -1,6 +1,7 @@
 #include "MailProgram.h"
 
 #include "base/BlankText.h"
+#include "platform/mailprogram/MailProgramDetection.h"
 
 namespace tarnwell {
 
@@ -11,7 +12,7 @@ bool isMailProgramSet(const QString &mailer)
 
 QString GetMailPath()
 {
-    return {};
+    return detectMailProgram();
 }
 
 } // namespace tarnwell

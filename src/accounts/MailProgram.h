@@ -11,8 +11,8 @@ inline constexpr const char *kMailerCleared = "<blank>";
 // The setting names a program: it is neither blank text nor kMailerCleared.
 bool isMailProgramSet(const QString &mailer);
 
-// The installed mail program found on this system, or empty. Nothing is looked
-// for yet: the General settings then leave the path for the user to fill in.
+// The installed mail program found on this system (see detectMailProgram), or
+// empty: the General settings then try again at their next showing.
 QString GetMailPath();
 
 } // namespace tarnwell

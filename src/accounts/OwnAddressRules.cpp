@@ -4,8 +4,13 @@
 #include "classify/rules/RuleTable.h"
 #include "classify/rules/RuleTableEdits.h"
 #include "platform/ByteText.h"
+#include "platform/pop3/ServerAddress.h"
 
 namespace tarnwell {
+
+namespace {
+constexpr quint16 kDefaultPop3Port = 110;
+}
 
 void OwnAddressRules::rememberNamesAtShow(const MailboxList &list)
 {
@@ -16,8 +21,10 @@ void OwnAddressRules::rememberNamesAtShow(const MailboxList &list)
 QString OwnAddressRules::matchesText(const MailboxAccount &account)
 {
     QString address = account.mailbox;
+    // The host alone: "pop3s://" and a port are no part of an address, and a rule
+    // naming them would match no message, marking all of them.
     if (!address.contains(QLatin1Char('@')))
-        address += QLatin1Char('@') + account.server;
+        address += QLatin1Char('@') + ServerAddress::parse(account.server, kDefaultPop3Port).host;
     return address + QStringLiteral(" - MailBox #") + QString::number(account.slot);
 }
 

@@ -1,7 +1,8 @@
-// tarnwell-cli mailbox list | mailbox set N --server S --user U [--check 1|0]
+// tarnwell-cli mailbox list | mailbox set N --server S --user U [--check 1|0] | mailbox import [--save]
 #include "CliCommand.h"
 #include "PasswordInput.h"
 
+#include "accounts/AccountImport.h"
 #include "accounts/MailboxList.h"
 #include "accounts/MailboxStore.h"
 #include "platform/SettingsStore.h"
@@ -82,6 +83,36 @@ int setMailbox(CliContext &context, MailboxList &list, MailboxStore &store, cons
     return store.saveServerSettings(changed) ? kCliFailed : kCliOk;
 }
 
+// What the General settings would put into an empty slot 1 from another mail
+// program; --save stores it with the password read as for set, since a slot with
+// a server and a mailbox is not stored without one.
+int importMailbox(CliContext &context, const MailboxList &list, MailboxStore &store, const QStringList &arguments)
+{
+    if (arguments.size() > 1 || (arguments.size() == 1 && arguments.first() != QLatin1String("--save")))
+        return cliUsage(context, QStringLiteral("mailbox"));
+    if (!list.account(1).server.isEmpty()) {
+        context.err << "Mailbox 1 already has a server; an account is imported only into an empty one.\n";
+        return kCliFailed;
+    }
+    MailboxList changed = list;
+    MailboxAccount &slot = changed.account(1);
+    const QString source = ImportAccount(slot);
+    if (source.isEmpty()) {
+        context.err << "No POP3 account was found in the settings of another mail program.\n";
+        return kCliFailed;
+    }
+    context.out << source << '\t' << slot.server << '\t' << slot.mailbox << "\n";
+    if (arguments.isEmpty())
+        return kCliOk;
+    slot.password = readPassword(context.err);
+    changed.selectSlot(MailboxList::isSlot(list.which()) ? list.which() : 0);
+    if (const auto invalid = MailboxStore::firstInvalidRow(changed)) {
+        context.prompter.error(invalid->message);
+        return kCliFailed;
+    }
+    return store.saveServerSettings(changed) ? kCliFailed : kCliOk;
+}
+
 int runMailbox(CliContext &context, const QStringList &arguments)
 {
     MailboxList list;
@@ -91,13 +122,16 @@ int runMailbox(CliContext &context, const QStringList &arguments)
         return listMailboxes(context, list, store);
     if (arguments.value(0) == QLatin1String("set"))
         return setMailbox(context, list, store, arguments.mid(1));
+    if (arguments.value(0) == QLatin1String("import"))
+        return importMailbox(context, list, store, arguments.mid(1));
     return cliUsage(context, QStringLiteral("mailbox"));
 }
 
 const CliCommandRegistration registration(
     QStringLiteral("mailbox"),
     QStringLiteral("mailbox list\n"
-                   "mailbox set N --server S --user U [--check 1|0]   (password: first line of standard input)"),
+                   "mailbox set N --server S --user U [--check 1|0]   (password: first line of standard input)\n"
+                   "mailbox import [--save]   (password: first line of standard input)"),
     runMailbox,
     QStringLiteral("list prints the twelve mailbox slots, one per line, tab-separated:\n"
                    "  SLOT CHECK SERVER USER PASSWORD\n"
@@ -106,7 +140,11 @@ const CliCommandRegistration registration(
                    "file, where no keyring answers) or no (none set).\n"
                    "set stores slot N (1 to 12). The password is read from standard input; at a\n"
                    "terminal it is asked for and not shown. A set that fails changes nothing.\n"
-                   "The server forms are in tarnwell-cli --help.\n"));
+                   "The server forms are in tarnwell-cli --help.\n"
+                   "import prints the POP3 account that the General settings would put into an\n"
+                   "empty slot 1 from another mail program (Thunderbird's default profile, then\n"
+                   "Evolution), tab-separated: SOURCE SERVER USER. --save stores it with the\n"
+                   "password read as for set. Exits 1 when slot 1 has a server or no account was found.\n"));
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/FakeDesktop.h"
 #include "support/FixedClock.h"
 #include "support/PrintTo.h"
 #include "support/RecordingPrompter.h"
@@ -47,6 +48,8 @@ private:
 class GeneralSettingsFixture : public HomeTest
 {
 protected:
+    // Detection and import see this home only, never the developer's own.
+    FakeDesktop desktop{home.path() + QStringLiteral("/desktop")};
     std::unique_ptr<SettingsStore> settings = home.settings();
     RecordingPrompter prompter;
     MailboxStore store{*settings, prompter};

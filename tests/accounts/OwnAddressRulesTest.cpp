@@ -52,6 +52,19 @@ TEST_F(OwnAddressRulesTest, AChangedSlotGetsARuleOnTopWithItsServer)
     EXPECT_EQ(header.ruleRowCount(), 1);
 }
 
+TEST_F(OwnAddressRulesTest, TheAddressTakesTheHostWithoutSchemeOrPort)
+{
+    rules.rememberNamesAtShow(list);
+    fill(1, "pop3s://pop.example.com:1995", "eve");
+    fill(2, "pop.example.net:995", "fay");
+    fill(3, "pop3://plain.example.org", "gus");
+    rules.addForChangedSlots(list, header);
+    ASSERT_EQ(header.ruleRowCount(), 3);
+    EXPECT_EQ(header.cell(1, HeaderColumn::Matches), "gus@plain.example.org - MailBox #3");
+    EXPECT_EQ(header.cell(2, HeaderColumn::Matches), "fay@pop.example.net - MailBox #2");
+    EXPECT_EQ(header.cell(3, HeaderColumn::Matches), "eve@pop.example.com - MailBox #1");
+}
+
 TEST_F(OwnAddressRulesTest, AMailboxWithAnAtSignIsTakenWithoutTheServer)
 {
     rules.rememberNamesAtShow(list);

@@ -8,6 +8,7 @@
 #include "MailboxesPage.h"
 #include "StartUpPage.h"
 
+#include "accounts/AccountImport.h"
 #include "accounts/GeneralOptionFields.h"
 #include "accounts/GeneralOptions.h"
 #include "accounts/MailProgram.h"
@@ -123,9 +124,13 @@ void GeneralSettingsDialog::FormShow()
     GeneralOptions &options = m_parts.options;
     m_parts.store.readServerSettings(m_parts.list);
     readLogNameChoice(options, m_parts.settings);
-    m_mailboxes->showList(m_parts.list);
-    m_mailboxes->showPasswordPlace(m_parts.store.usesKeyring());
     m_ownRules.rememberNamesAtShow(m_parts.list);
+    // An account found in another mail program fills the boxes only; OK stores it.
+    MailboxList shown = m_parts.list;
+    if (shown.account(1).server.isEmpty())
+        ImportAccount(shown.account(1));
+    m_mailboxes->showList(shown);
+    m_mailboxes->showPasswordPlace(m_parts.store.usesKeyring());
     if (options.mailer.isEmpty())
         options.mailer = GetMailPath();
     if (options.alarmFile.isEmpty())
