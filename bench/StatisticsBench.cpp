@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace tarnwell;
@@ -47,6 +48,12 @@ double seconds(const QElapsedTimer &timer)
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
+// This process's processor time (user and system), which a loaded machine does not inflate.
+double cpuSeconds()
+{
+    return double(std::clock()) / CLOCKS_PER_SEC;
+}
+
 const RegionalFormats &english()
 {
     static const RegionalFormats formats(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -55,6 +62,7 @@ const RegionalFormats &english()
 
 int runEngine(const QString &path)
 {
+    const double cpuAtStart = cpuSeconds();
     QElapsedTimer step;
     step.start();
     const QDateTime now(QDate(2026, 1, 1), QTime(12, 0));
@@ -72,6 +80,7 @@ int runEngine(const QString &path)
     step.restart();
     stats.PlotReadings();
     const double charts = seconds(step);
+    const double cpuAtComputed = cpuSeconds() - cpuAtStart;
     // A redraw for one mailbox, as after choosing it.
     step.restart();
     stats.chooseMailbox(2);
@@ -83,7 +92,8 @@ int runEngine(const QString &path)
     std::printf("%-34s %8.3f s\n", "RecomputePie", pie);
     std::printf("%-34s %8.3f s  (%lld day points)\n", "PlotReadings", charts,
                 (long long)(stats.charts().dayChecks.size()));
-    std::printf("%-34s %8.3f s\n", "engine: read to all computed", read + tables + pie + charts);
+    std::printf("%-34s %8.3f s  (processor %.3f s)\n", "engine: read to all computed", read + tables + pie + charts,
+                cpuAtComputed);
     std::printf("%-34s %8.3f s\n", "redraw for one mailbox", redraw);
     std::printf("%-34s %8.1f MiB\n", "engine: peak memory", memoryMiB("VmHWM:"));
     return 0;
@@ -97,6 +107,7 @@ int runWindow(const QString &path)
     QApplication::processEvents();
     int moves = 0;
     QObject::connect(&bar, &QProgressBar::valueChanged, [&moves] { ++moves; });
+    const double cpuAtStart = cpuSeconds();
     QElapsedTimer timer;
     timer.start();
     // What OK does: the window, reading with the bar, the tables, charts and pie, shown.
@@ -112,6 +123,7 @@ int runWindow(const QString &path)
     QApplication::processEvents();
     window.grab();
     const double first = seconds(timer);
+    const double cpuAtFirst = cpuSeconds() - cpuAtStart;
     // Every other page drawn once, as the user will look at them.
     for (int page = 1; page < window.pages()->count(); ++page) {
         window.pages()->setCurrentIndex(page);
@@ -120,8 +132,9 @@ int runWindow(const QString &path)
     const double shown = seconds(timer);
     std::printf("%-34s %8.3f s  (bar moved %d times)\n", "window: read with progress bar", read, moves);
     std::printf("%-34s %8.3f s\n", "window: tables, charts, pie", computed - read);
-    std::printf("%-34s %8.3f s\n", "window: OK to first page shown", first);
-    std::printf("%-34s %8.3f s\n", "window: OK to all 8 pages drawn", shown);
+    std::printf("%-34s %8.3f s  (processor %.3f s)\n", "window: OK to first page shown", first, cpuAtFirst);
+    std::printf("%-34s %8.3f s  (processor %.3f s)\n", "window: OK to all 8 pages drawn", shown,
+                cpuSeconds() - cpuAtStart);
     std::printf("%-34s %8.1f MiB\n", "window: peak memory", memoryMiB("VmHWM:"));
     return 0;
 }

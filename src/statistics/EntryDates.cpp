@@ -22,7 +22,7 @@ QTime EntryDates::convertTime(const QString &text) const
 
 bool EntryDates::isDate(const QString &text)
 {
-    if (!isLastDate(text)) {
+    if (!isSame(text, m_lastDateText)) {
         auto found = m_dates.constFind(text);
         if (found == m_dates.constEnd())
             found = m_dates.insert(text, convertDate(text));
@@ -39,10 +39,14 @@ QDate EntryDates::date(const QString &text)
 
 QTime EntryDates::time(const QString &text)
 {
-    auto found = m_times.constFind(text);
-    if (found == m_times.constEnd())
-        found = m_times.insert(text, convertTime(text));
-    return found->isValid() ? *found : m_now.time();
+    if (!isSame(text, m_lastTimeText)) {
+        auto found = m_times.constFind(text);
+        if (found == m_times.constEnd())
+            found = m_times.insert(text, convertTime(text));
+        m_lastTimeText = text;
+        m_lastTime = *found;
+    }
+    return m_lastTime.isValid() ? m_lastTime : m_now.time();
 }
 
 int weekdayOf(const QDate &date)

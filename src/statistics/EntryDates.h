@@ -29,17 +29,20 @@ private:
     QDate convertDate(const QString &text) const;
     QTime convertTime(const QString &text) const;
 
-    // Entries come in runs of one date, whose texts the parser shares: the last text
-    // looked up is known by its characters' address (kept alive by this copy).
-    bool isLastDate(const QString &text) const
+    // Entries come in runs of one date (and often one time), whose texts the parser
+    // shares: the last text looked up is known by its characters' address, kept alive
+    // by the copy held here.
+    static bool isSame(const QString &text, const QString &last)
     {
-        return text.constData() == m_lastDateText.constData() && text.size() == m_lastDateText.size();
+        return text.constData() == last.constData() && text.size() == last.size();
     }
 
     const RegionalFormats &m_formats;
     QDateTime m_now;
     QString m_lastDateText;
-    QDate m_lastDate;              // invalid: did not convert
+    QDate m_lastDate; // invalid: did not convert
+    QString m_lastTimeText;
+    QTime m_lastTime;
     QHash<QString, QDate> m_dates; // invalid: did not convert
     QHash<QString, QTime> m_times;
 };
