@@ -2,26 +2,25 @@
 
 namespace tarnwell {
 
-CliCheckSession::CliCheckSession(CliContext &context)
-    : m_app(context.folder, context.settings, context.prompter)
+CliCheckSession::CliCheckSession(CliContext &context) : m_app(context.folder, context.settings, context.prompter)
 {
-    m_app.setRuleFilesNotice([&err = context.err](const QString &text) { err << text << "\n"; });
-    QObject::connect(&m_app.serverOperation(), &ServerOperation::statusChanged, &m_app.serverOperation(),
+    m_app.rules().setNotice([&err = context.err](const QString &text) { err << text << "\n"; });
+    QObject::connect(&m_app.mail().serverOperation(), &ServerOperation::statusChanged, &m_app.mail().serverOperation(),
                      [this](const QString &text) { m_status = text; });
 }
 
 CheckRun::Outcome CliCheckSession::check(std::optional<int> mailbox, RuleFiles ruleFiles)
 {
-    m_app.FormCreate();
-    m_app.readRuleSettings();
+    m_app.start();
+    m_app.rules().load();
 
     if (ruleFiles == RuleFiles::Save)
         m_app.recordChecks();
 
     // Nobody is there to answer: the run is unattended.
-    m_app.automaticChecking().setUnattendedCheck(true);
-    m_app.checkRun().setCurrentMailbox(mailbox.value_or(m_app.mailboxes().which()));
-    return m_app.checkRun().btListClick(CheckRun::MailboxChoice::KeepCurrent);
+    m_app.schedule().automaticChecking().setUnattendedCheck(true);
+    m_app.mail().checkRun().setCurrentMailbox(mailbox.value_or(m_app.mail().mailboxes().which()));
+    return m_app.mail().checkRun().btListClick(CheckRun::MailboxChoice::KeepCurrent);
 }
 
 bool CliCheckSession::takeMailboxOption(QStringList &arguments, std::optional<int> &mailbox)

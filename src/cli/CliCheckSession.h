@@ -30,7 +30,7 @@ public:
     CheckRun::Outcome check(std::optional<int> mailbox, RuleFiles ruleFiles);
 
     ApplicationContext &app() { return m_app; }
-    Classifier &classifier() { return m_app.classifier(); }
+    Classifier &classifier() { return m_app.rules().classifier(); }
     const QString &status() const { return m_status; }
 
     // Takes "--mailbox N" off the front of the arguments. False when it is there but

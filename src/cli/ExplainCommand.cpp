@@ -29,7 +29,7 @@ int runExplain(CliContext &context, const QStringList &arguments)
         return kCliFailed;
     }
 
-    const int count = session.app().list().count();
+    const int count = session.app().mail().list().count();
     if (index >= count) {
         context.err << "There is no message " << index << ": the mailbox holds " << count << " message(s), from 0.\n";
         return kCliFailed;
@@ -39,11 +39,11 @@ int runExplain(CliContext &context, const QStringList &arguments)
     return kCliOk;
 }
 
-const CliCommandRegistration registration(
-    QStringLiteral("explain"), QStringLiteral("explain [--mailbox N] INDEX"), runExplain,
-    QStringLiteral("Lists and judges the mailbox as check does, then prints why message INDEX\n"
-                   "(from 0, as check numbers them) got its mark, one reason per line. The rule\n"
-                   "files are left as they are.\n"));
+const CliCommandRegistration
+    registration(QStringLiteral("explain"), QStringLiteral("explain [--mailbox N] INDEX"), runExplain,
+                 QStringLiteral("Lists and judges the mailbox as check does, then prints why message INDEX\n"
+                                "(from 0, as check numbers them) got its mark, one reason per line. The rule\n"
+                                "files are left as they are.\n"));
 
 } // namespace
 

@@ -1,5 +1,5 @@
-#include "support/RecordingPrompter.h"
 #include "support/FileMode.h"
+#include "support/RecordingPrompter.h"
 #include "support/pop3/ScopedEnvironment.h"
 
 #include "app/ApplicationContext.h"
@@ -14,7 +14,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-
 
 namespace tarnwell::test {
 
@@ -52,9 +51,9 @@ TEST_F(PrivateFilesTest, AFreshDataFolderAndEveryFileWrittenIntoItAreTheUsersAlo
     RecordingPrompter prompter;
     {
         ApplicationContext context(folder, *store, prompter);
-        context.FormCreate();
-        context.readRuleSettings();
-        context.saveRuleTables();
+        context.start();
+        context.rules().load();
+        context.rules().save();
     }
     store->setText(QStringLiteral("General"), QStringLiteral("Minutes"), QStringLiteral("5"));
     ASSERT_TRUE(store->sync());

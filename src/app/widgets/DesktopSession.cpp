@@ -10,10 +10,10 @@
 #include "mail/widgets/WidgetMailboxPicker.h"
 #include "platform/DataFolder.h"
 #include "platform/SingleInstance.h"
-#include "rules_ui/TfrmOptionsMain.h"
 #include "platform/sound/QtAlarmPlayer.h"
 #include "platform/widgets/HelpTopic.h"
 #include "platform/widgets/WidgetBeep.h"
+#include "rules_ui/TfrmOptionsMain.h"
 
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -27,15 +27,14 @@ DesktopSession::DesktopSession(const DataFolder &folder, SettingsStore &settings
       m_prompter(prompter),
       m_options(options),
       m_context(std::make_unique<ApplicationContext>(folder, settings, prompter))
-{
-}
+{}
 
 DesktopSession::~DesktopSession()
 {
     // The program ends: the log is closed and the general options saved once more.
     if (m_main) {
-        m_context->activityLog().CloseLogFile();
-        m_context->saveGeneralOptions();
+        m_context->general().activityLog().CloseLogFile();
+        m_context->general().save();
     }
     // The windows go before the engine they point into.
     m_picker.reset();
@@ -65,7 +64,7 @@ bool DesktopSession::start()
             return false;
     }
 
-    CheckRun &checkRun = m_context->checkRun();
+    CheckRun &checkRun = m_context->mail().checkRun();
     checkRun.setBeforePasswordWarning([this] {
         if (m_splash)
             m_splash->hide();
@@ -74,18 +73,17 @@ bool DesktopSession::start()
     m_main = std::make_unique<TfrmMain>(*m_context, m_prompter, m_splash);
     // The spam settings dialog keeps the working copy for the whole run, loaded as it
     // is made and following its files when they change on disk.
-    m_context->setRuleFilesNotice([this](const QString &text) {
+    m_context->rules().setNotice([this](const QString &text) {
         m_main->showStatus(text);
         if (m_spamSettings)
             m_spamSettings->showWorkingCopy();
     });
-    m_context->readRuleSettings();
+    m_context->rules().load();
     ApplicationContext &context = *m_context;
     m_spamSettings = std::make_unique<TfrmOptionsMain>(
-        TfrmOptionsMain::Parts{context.ruleTables(), context.spamOptions(), context.knownList(), context.mailboxes(),
-                               m_folder, context.settings(), m_prompter,
-                               [&context] { return context.readRuleSettings(); },
-                               [&context] { context.saveRuleTables(); }},
+        TfrmOptionsMain::Parts{context.rules().ruleTables(), context.rules().spamOptions(), context.rules().knownList(),
+                               context.mail().mailboxes(), m_folder, context.settings(), m_prompter,
+                               [&context] { return context.rules().load(); }, [&context] { context.rules().save(); }},
         m_main.get());
     m_main->attachSpamSettings(m_spamSettings.get());
     m_progress = std::make_unique<TfrmRetrieving>(m_main.get());
@@ -93,23 +91,23 @@ bool DesktopSession::start()
         m_alarmPlayer = std::make_unique<QtAlarmPlayer>();
     if (!m_beep)
         m_beep = std::make_unique<WidgetBeep>();
-    m_alarm = std::make_unique<AlarmSound>(*m_alarmPlayer, *m_beep, m_context->generalOptions());
+    m_alarm = std::make_unique<AlarmSound>(*m_alarmPlayer, *m_beep, m_context->general().options());
     m_main->attachAlarm(m_alarm.get());
-    m_context->watchRuleFiles();
+    m_context->rules().watch();
     m_general = std::make_unique<GeneralSettingsDialog>(
         GeneralSettingsDialog::Parts{
-            context.generalOptions(),
-            context.mailboxes(),
-            context.mailboxStore(),
+            context.general().options(),
+            context.mail().mailboxes(),
+            context.mail().mailboxStore(),
             context.settings(),
             m_prompter,
             *m_alarmPlayer,
             context.formats(),
-            context.clock(),
+            context.general().clock(),
             m_folder.path(),
-            context.dialUpEntries(),
-            &context.ruleTables().gridHeader,
-            [&context] { context.saveRuleTables(); },
+            context.mail().dialUpEntries(),
+            &context.rules().ruleTables().gridHeader,
+            [&context] { context.rules().save(); },
             [](const QString &path) {
                 return QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
             },
@@ -120,8 +118,8 @@ bool DesktopSession::start()
     m_picker = std::make_unique<WidgetMailboxPicker>(m_prompter, m_main.get());
 
     m_main->attachGeneralSettings(m_general.get());
-    m_context->serverOperation().setWindow(m_main.get());
-    m_progress->follow(m_context->serverOperation());
+    m_context->mail().serverOperation().setWindow(m_main.get());
+    m_progress->follow(m_context->mail().serverOperation());
     checkRun.setMailboxPicker(m_picker.get());
     m_context->recordChecks();
 

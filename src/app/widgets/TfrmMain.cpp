@@ -10,9 +10,9 @@
 #include "TfrmSplash.h"
 
 #include "about/widgets/AboutBoxCommand.h"
+#include "accounts/GeneralOptions.h"
 #include "accounts/widgets/ActivityLogPage.h"
 #include "accounts/widgets/GeneralSettingsDialog.h"
-#include "accounts/GeneralOptions.h"
 #include "app/AlarmSound.h"
 #include "app/ApplicationContext.h"
 #include "app/AutomaticCaption.h"
@@ -53,9 +53,9 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
       m_context(context),
       m_prompter(prompter),
       m_splash(splash),
-      m_marks(context.list(), context.classifier(), prompter, *this),
+      m_marks(context.mail().list(), context.rules().classifier(), prompter, *this),
       m_about(AboutBoxCommand::forDesktop(context.folder(), context.settings(), prompter,
-                                          context.automaticChecking())),
+                                          context.schedule().automaticChecking())),
       m_statistics(std::make_unique<StatisticsCommand>(context.settings(), prompter))
 {
     setObjectName(QStringLiteral("TfrmMain"));
@@ -64,8 +64,8 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     resize(640, 435);
     // Only someone at the window is asked; unattended checks fail with the
     // message that names tarnwell-cli trust.
-    m_context.client().setCertificateApprover([this](const Pop3Client::UntrustedCertificate &untrusted) {
-        if (!m_context.serverOperation().isInteractive())
+    m_context.mail().client().setCertificateApprover([this](const Pop3Client::UntrustedCertificate &untrusted) {
+        if (!m_context.mail().serverOperation().isInteractive())
             return false;
         CertificateDialog dialog(untrusted.certificate, untrusted.server, untrusted.reason, untrusted.changed, this);
         return dialog.exec() == QDialog::Accepted;
@@ -77,7 +77,7 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     layout->setSpacing(0);
     m_buttons = new MainButtonPanel;
     m_listView = new MessageListView;
-    m_listView->setMessageModel(&m_context.list());
+    m_listView->setMessageModel(&m_context.mail().list());
     layout->addWidget(m_buttons);
     layout->addWidget(m_listView, 1);
     setCentralWidget(central);
@@ -113,18 +113,18 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     connect(m_listView, &MessageListView::doubleClickedList, m_actions->mark(), &QAction::trigger);
 
     // The commands follow the busy state, the list and its selection.
-    const ServerOperation &operation = m_context.serverOperation();
+    const ServerOperation &operation = m_context.mail().serverOperation();
     connect(&operation, &ServerOperation::busyChanged, this, &TfrmMain::updateCommands);
-    const MessageListModel &list = m_context.list();
+    const MessageListModel &list = m_context.mail().list();
     for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
         connect(&list, changed, this, &TfrmMain::updateCommands);
     connect(&list, &QAbstractItemModel::modelReset, this, &TfrmMain::updateCommands);
     connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmMain::updateCommands);
     connect(&operation, &ServerOperation::statusChanged, this, &TfrmMain::showStatus);
-    connect(&m_context.rowSink(), &HeaderRowSink::rowAppended, m_listView, &MessageListView::scrollDownStep);
-    connect(&m_context.checkRun(), &CheckRun::settingsMissing, this, &TfrmMain::btGeneralClick);
-    connect(&m_context.checkRun(), &CheckRun::foundNothingWithExitOn, this, &TfrmMain::leaveAfterEmptyCheck);
-    connect(&m_context.mailProgramLaunch(), &MailProgramLaunch::handedOver, this, &TfrmMain::updateCommands);
+    connect(&m_context.mail().rowSink(), &HeaderRowSink::rowAppended, m_listView, &MessageListView::scrollDownStep);
+    connect(&m_context.mail().checkRun(), &CheckRun::settingsMissing, this, &TfrmMain::btGeneralClick);
+    connect(&m_context.mail().checkRun(), &CheckRun::foundNothingWithExitOn, this, &TfrmMain::leaveAfterEmptyCheck);
+    connect(&m_context.mail().mailProgramLaunch(), &MailProgramLaunch::handedOver, this, &TfrmMain::updateCommands);
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
@@ -153,15 +153,16 @@ void TfrmMain::attachSpamSettings(TfrmOptionsMain *dialog)
 
 void TfrmMain::FormCreate()
 {
-    m_context.FormCreate();
+    m_context.start();
 
     if (m_splash) {
         m_splash->hidePicture();
-        connect(&m_context.splashTick(), &QTimer::timeout, this, &TfrmMain::takeDownSplash);
-        m_context.splashTick().start();
+        connect(&m_context.schedule().splashTick(), &QTimer::timeout, this, &TfrmMain::takeDownSplash);
+        m_context.schedule().splashTick().start();
     }
 
-    UpdateAutomaticCaptions(m_context.automaticAtStart(), m_context.automaticChecking().minutesToNextCheck());
+    UpdateAutomaticCaptions(m_context.general().automaticAtStart(),
+                            m_context.schedule().automaticChecking().minutesToNextCheck());
 
     // The stored shape is put in place before the window first appears, so that
     // it is centred with its restored size.
@@ -180,7 +181,7 @@ void TfrmMain::FormCreate()
 
 void TfrmMain::takeDownSplash()
 {
-    m_context.splashTick().stop();
+    m_context.schedule().splashTick().stop();
     if (m_splash) {
         m_splash->hide();
         m_splash->deleteLater();
@@ -214,9 +215,9 @@ void TfrmMain::closeEvent(QCloseEvent *event)
 void TfrmMain::FormCloseQuery()
 {
     // Closing ends a running check too; nobody is left to read why it stopped.
-    m_context.serverOperation().endQuietly();
-    if (m_context.client().IsConnected())
-        m_context.client().Disconnect();
+    m_context.mail().serverOperation().endQuietly();
+    if (m_context.mail().client().IsConnected())
+        m_context.mail().client().Disconnect();
     WindowLayout layout;
     // The user's widths, not those squeezed to fit a narrow window; the Subject
     // column takes whatever width is left, so its stored value is the one shown.
@@ -271,12 +272,12 @@ void TfrmMain::keyReleaseEvent(QKeyEvent *event)
 bool TfrmMain::isTrayMode() const
 {
     // Without a tray icon to come back from, hiding would lose the window.
-    return m_context.sysTrayAtStart() && m_tray;
+    return m_context.general().sysTrayAtStart() && m_tray;
 }
 
 void TfrmMain::btListClick()
 {
-    m_context.checkRun().btListClick();
+    m_context.mail().checkRun().btListClick();
 }
 
 void TfrmMain::btOptionsClick()
@@ -287,11 +288,11 @@ void TfrmMain::btOptionsClick()
 void TfrmMain::btExitClick()
 {
     stopAlarm();
-    if (m_context.serverOperation().isBusy()) {
-        m_context.serverOperation().cancel();
+    if (m_context.mail().serverOperation().isBusy()) {
+        m_context.mail().serverOperation().cancel();
         return;
     }
-    m_context.activityLog().CloseLogFile();
+    m_context.general().activityLog().CloseLogFile();
     if (isTrayMode())
         hide();
     else
@@ -301,13 +302,13 @@ void TfrmMain::btExitClick()
 void TfrmMain::exitFromTrayMenu()
 {
     stopAlarm();
-    if (m_context.serverOperation().isBusy()) {
-        m_context.serverOperation().cancel();
+    if (m_context.mail().serverOperation().isBusy()) {
+        m_context.mail().serverOperation().cancel();
         return;
     }
-    m_context.activityLog().CloseLogFile();
-    if (m_context.client().IsConnected())
-        m_context.client().Disconnect();
+    m_context.general().activityLog().CloseLogFile();
+    if (m_context.mail().client().IsConnected())
+        m_context.mail().client().Disconnect();
     QCoreApplication::quit();
 }
 
@@ -316,7 +317,7 @@ void TfrmMain::btGeneralClick()
     if (!m_general)
         return;
     {
-        const AutomaticChecking::Pause pause = m_context.automaticChecking().pause();
+        const AutomaticChecking::Pause pause = m_context.schedule().automaticChecking().pause();
         m_general->exec();
     }
     afterGeneralSettings();
@@ -326,23 +327,23 @@ void TfrmMain::btSpamSetupClick()
 {
     if (!m_spamSettings)
         return;
-    const AutomaticChecking::Pause pause = m_context.automaticChecking().pause();
+    const AutomaticChecking::Pause pause = m_context.schedule().automaticChecking().pause();
     m_spamSettings->exec();
 }
 
 void TfrmMain::afterGeneralSettings()
 {
-    const GeneralOptions &options = m_context.generalOptions();
+    const GeneralOptions &options = m_context.general().options();
     UpdateAutomaticCaptions(options.automatic, options.minutes);
-    const int preferred = m_context.mailboxes().selectedSlot();
+    const int preferred = m_context.mail().mailboxes().selectedSlot();
     if (preferred != 0)
-        m_context.checkRun().setCurrentMailbox(preferred);
-    m_context.setDialUpEntry(options.ras);
+        m_context.mail().checkRun().setCurrentMailbox(preferred);
+    m_context.mail().setDialUpEntry(options.ras);
 }
 
 void TfrmMain::btHelpClick()
 {
-    const AutomaticChecking::Pause pause = m_context.automaticChecking().pause();
+    const AutomaticChecking::Pause pause = m_context.schedule().automaticChecking().pause();
     const QString path = m_context.folder().file(kHelpFile);
     if (!QFile::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         m_prompter.error(kHelpError);
@@ -382,13 +383,13 @@ void TfrmMain::btRemarkClick()
 
 void TfrmMain::btLaunchClick()
 {
-    launchMailProgram(m_context.generalOptions().mailer);
+    launchMailProgram(m_context.general().options().mailer);
 }
 
 void TfrmMain::launchMailProgram(const QString &mailer)
 {
     stopAlarm();
-    m_context.mailProgramLaunch().btLaunchClick(mailer);
+    m_context.mail().mailProgramLaunch().btLaunchClick(mailer);
 }
 
 void TfrmMain::UpdateAutomaticCaptions(bool automatic, int minutes)
@@ -396,7 +397,7 @@ void TfrmMain::UpdateAutomaticCaptions(bool automatic, int minutes)
     const QString caption = automaticCaption(automatic, minutes);
     setWindowTitle(caption);
     m_buttons->setTitle(caption);
-    m_context.automaticChecking().setEnabled(automatic, minutes);
+    m_context.schedule().automaticChecking().setEnabled(automatic, minutes);
 }
 
 void TfrmMain::bringForward()
@@ -427,8 +428,8 @@ void TfrmMain::stopAlarm()
 void TfrmMain::updateCommands()
 {
     MainActions::State state;
-    state.busy = m_context.serverOperation().isBusy();
-    state.rows = m_context.list().count();
+    state.busy = m_context.mail().serverOperation().isBusy();
+    state.rows = m_context.mail().list().count();
     state.selectedRows = int(m_listView->selectionModel()->selectedRows().size());
     state.trayMode = isTrayMode();
     m_actions->update(state);
@@ -448,7 +449,7 @@ void TfrmMain::restoreExitButton()
 
 void TfrmMain::updateCheckPicture()
 {
-    m_buttons->setCheckPicture(m_context.list().count() > 0);
+    m_buttons->setCheckPicture(m_context.mail().list().count() > 0);
 }
 
 void TfrmMain::leaveAfterEmptyCheck()

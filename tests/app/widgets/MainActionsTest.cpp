@@ -37,8 +37,7 @@ void PrintTo(const StateCase &c, std::ostream *os)
 }
 
 class MainActionsStateTest : public ::testing::TestWithParam<StateCase>
-{
-};
+{};
 
 TEST_P(MainActionsStateTest, BusyStateAndListDecideEveryCommand)
 {
@@ -59,21 +58,21 @@ TEST_P(MainActionsStateTest, BusyStateAndListDecideEveryCommand)
     EXPECT_EQ(actions.exit()->text(), QString::fromLatin1(c.exitCaption));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, MainActionsStateTest,
-    ::testing::Values(StateCase{"IdleEmpty", {false, 0, 0, false}, true, false, true, "E&xit"},
-                      StateCase{"IdleWithRows", {false, 3, 1, false}, true, true, true, "E&xit"},
-                      StateCase{"IdleInTrayMode", {false, 3, 0, true}, true, true, true, "&Hide"},
-                      StateCase{"Busy", {true, 3, 1, false}, false, false, false, "Cancel"},
-                      StateCase{"BusyInTrayMode", {true, 0, 0, true}, false, false, false, "Cancel"}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, MainActionsStateTest,
+                         ::testing::Values(StateCase{"IdleEmpty", {false, 0, 0, false}, true, false, true, "E&xit"},
+                                           StateCase{"IdleWithRows", {false, 3, 1, false}, true, true, true, "E&xit"},
+                                           StateCase{"IdleInTrayMode", {false, 3, 0, true}, true, true, true, "&Hide"},
+                                           StateCase{"Busy", {true, 3, 1, false}, false, false, false, "Cancel"},
+                                           StateCase{
+                                               "BusyInTrayMode", {true, 0, 0, true}, false, false, false, "Cancel"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(MainActionsTest, ACommandNotYetThereStaysDisabledUntilItsFeatureArrives)
 {
     MainActions actions;
     actions.update({false, 2, 1, false});
-    for (QAction *action : {actions.deleteMarked(), actions.launch(), actions.stats(), actions.whyMarked(),
-                            actions.viewHeaders()})
+    for (QAction *action :
+         {actions.deleteMarked(), actions.launch(), actions.stats(), actions.whyMarked(), actions.viewHeaders()})
         EXPECT_FALSE(action->isEnabled()) << action->objectName().toStdString();
     EXPECT_TRUE(actions.deleteMarked()->isVisible()) << "shown with the list, greyed";
 
@@ -108,7 +107,7 @@ TEST_F(MainWindowActionsTest, ButtonKeyAndMenuShareOneAction)
     MainActions &actions = window().actions();
     QSignalSpy deletion(actions.deleteMarked(), &QAction::triggered);
     QSignalSpy why(actions.whyMarked(), &QAction::triggered);
-    MessageListModel &list = context().list();
+    MessageListModel &list = context().mail().list();
     list.append(MessageRow{"one", {}, {}, 1, {}, kNoMark});
     list.flush();
     window().listView()->setCurrentIndex(list.index(0, 0));

@@ -23,7 +23,7 @@ TEST_F(MainWindowAboutTest, AboutAndSmashItOpenTheAboutBoxOnTheirPages)
         // One answerer a box: the second box may be made where the first one was.
         ModalAnswerer<AboutBox> look([&](AboutBox &box) {
             pages << box.pages()->currentIndex();
-            tickRunning << context().automaticChecking().isTicking();
+            tickRunning << context().schedule().automaticChecking().isTicking();
             box.reject();
         });
         QTest::mouseClick(buttons().btOptions(), Qt::LeftButton);
@@ -32,7 +32,7 @@ TEST_F(MainWindowAboutTest, AboutAndSmashItOpenTheAboutBoxOnTheirPages)
 
     EXPECT_EQ(pages, (QList<int>{int(AboutBox::Page::About), int(AboutBox::Page::BustASpam)}));
     EXPECT_EQ(tickRunning, (QList<bool>{false, false})) << "no automatic check starts while the box is open";
-    EXPECT_TRUE(context().automaticChecking().isTicking()) << "and the countdown goes on afterwards";
+    EXPECT_TRUE(context().schedule().automaticChecking().isTicking()) << "and the countdown goes on afterwards";
     EXPECT_EQ(store->integer(QStringLiteral("General"), QStringLiteral("Points"), -1), 0);
 }
 

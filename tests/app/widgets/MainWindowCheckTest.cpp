@@ -4,9 +4,9 @@
 #include "support/pop3/ScriptedPop3Server.h"
 #include "support/pop3/TestMessages.h"
 
-#include "message/MailDate.h"
 #include "mail/widgets/TfrmRetrieving.h"
 #include "mail/widgets/TfrmWhichMailbox.h"
+#include "message/MailDate.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -67,7 +67,7 @@ TEST_F(MainWindowCheckTest, TheWindowIsBusyWhileTheListingRuns)
     mailbox(1, testMessages(2));
     start();
     bool checked = false;
-    QObject::connect(&context().client(), &Pop3Client::OnNextInfoUpdated, &window(), [&](int index) {
+    QObject::connect(&context().mail().client(), &Pop3Client::OnNextInfoUpdated, &window(), [&](int index) {
         if (index != 0)
             return;
         checked = true;
@@ -78,13 +78,13 @@ TEST_F(MainWindowCheckTest, TheWindowIsBusyWhileTheListingRuns)
         EXPECT_TRUE(buttons().btMark()->isHidden());
         EXPECT_TRUE(session->progress().isVisible());
         EXPECT_EQ(session->progress().serverLine()->text(), dovecot().plainServer());
-        EXPECT_TRUE(context().serverOperation().isBusy());
+        EXPECT_TRUE(context().mail().serverOperation().isBusy());
     });
 
     window().btListClick();
 
     EXPECT_TRUE(checked);
-    EXPECT_FALSE(context().serverOperation().isBusy());
+    EXPECT_FALSE(context().mail().serverOperation().isBusy());
     EXPECT_EQ(buttons().btExit()->pictureName(), QStringLiteral("door-exit"));
 }
 
@@ -134,8 +134,8 @@ TEST_F(MainWindowCheckTest, MailboxTenIsOfferedWithTheLetterAAndLoadsSlotTen)
     EXPECT_THAT(offered, ElementsAre(QStringLiteral("1) Mailbox %1 - Server %2").arg(first.userName, server),
                                      QStringLiteral("a) Mailbox %1 - Server %2").arg(tenth.userName, server)));
     EXPECT_EQ(listedRows(), 4);
-    EXPECT_EQ(context().checkRun().currentMailbox(), 10);
-    EXPECT_EQ(context().client().userName(), tenth.userName);
+    EXPECT_EQ(context().mail().checkRun().currentMailbox(), 10);
+    EXPECT_EQ(context().mail().client().userName(), tenth.userName);
 }
 
 TEST_F(MainWindowCheckTest, AWrongPasswordShowsTheMailboxMessageWithTheServersReply)
@@ -147,12 +147,13 @@ TEST_F(MainWindowCheckTest, AWrongPasswordShowsTheMailboxMessageWithTheServersRe
 
     const QStringList errors = prompter.textsOf(UserPrompter::Kind::Error);
     ASSERT_EQ(errors.size(), 1);
-    const QString reply = context().client().lastFailure().text;
+    const QString reply = context().mail().client().lastFailure().text;
     EXPECT_THAT(reply.toStdString(), HasSubstr("Authentication failed"));
     EXPECT_EQ(errors.first(),
-              QLatin1Char('"') + reply + QStringLiteral("\"  Unable to connect to your mailbox - \"") + account.userName
-                  + QStringLiteral("\".  Either your UserName/Mailbox or Password is incorrect.  "
-                                   "Go to the General Settings screen to correct your mailbox or password."));
+              QLatin1Char('"') + reply + QStringLiteral("\"  Unable to connect to your mailbox - \"") +
+                  account.userName +
+                  QStringLiteral("\".  Either your UserName/Mailbox or Password is incorrect.  "
+                                 "Go to the General Settings screen to correct your mailbox or password."));
     EXPECT_EQ(listedRows(), 0);
     EXPECT_EQ(buttons().btExit()->text(), QStringLiteral("E&xit"));
     EXPECT_FALSE(session->progress().isVisible());
@@ -169,8 +170,9 @@ TEST_F(MainWindowCheckTest, TheCheckLineIsLoggedAtTheEndOfEachCheck)
     window().btListClick();
 
     const QString stamp = context().formats().logStamp(QDateTime::currentDateTime()).section(QLatin1Char(' '), 0, 1);
-    const QString line = QStringLiteral("MAIL CHECK 2 msg(s) for \"") + account.userName + QStringLiteral("\" on server ")
-                         + dovecot().plainServer() + QStringLiteral(" at ") + stamp + QLatin1Char(' ');
+    const QString line = QStringLiteral("MAIL CHECK 2 msg(s) for \"") + account.userName +
+                         QStringLiteral("\" on server ") + dovecot().plainServer() + QStringLiteral(" at ") + stamp +
+                         QLatin1Char(' ');
     const QStringList lines = QString::fromUtf8(home.read("logs/activity.txt")).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(lines.at(0).startsWith(line)) << lines.at(0).toStdString();
@@ -244,17 +246,17 @@ protected:
     // Runs `then` shortly after the first header is in, while the listing waits.
     void afterFirstHeader(std::function<void()> then)
     {
-        QObject::connect(&context().client(), &Pop3Client::OnNextInfoUpdated, &window(), [this, then](int index) {
-            if (index == 0)
-                QTimer::singleShot(100, &window(), then);
-        });
+        QObject::connect(&context().mail().client(), &Pop3Client::OnNextInfoUpdated, &window(),
+                         [this, then](int index) {
+                             if (index == 0)
+                                 QTimer::singleShot(100, &window(), then);
+                         });
     }
 };
 
 // Cancel from the exit button, which reads "Cancel" then, or from the progress dialog.
 class MainWindowCancelTest : public MainWindowStallTest, public ::testing::WithParamInterface<bool>
-{
-};
+{};
 
 TEST_P(MainWindowCancelTest, EmptiesTheListAndShowsThatItWasCanceled)
 {
@@ -262,7 +264,7 @@ TEST_P(MainWindowCancelTest, EmptiesTheListAndShowsThatItWasCanceled)
     start();
     int rowsBeforeCancel = -1;
     afterFirstHeader([&] {
-        rowsBeforeCancel = context().list().count();
+        rowsBeforeCancel = context().mail().list().count();
         if (fromExitButton) {
             EXPECT_EQ(buttons().btExit()->text(), QStringLiteral("Cancel"));
             QTest::mouseClick(buttons().btExit(), Qt::LeftButton);
@@ -275,8 +277,9 @@ TEST_P(MainWindowCancelTest, EmptiesTheListAndShowsThatItWasCanceled)
 
     EXPECT_EQ(rowsBeforeCancel, 1);
     EXPECT_EQ(listedRows(), 0);
-    EXPECT_EQ(context().list().count(), 0);
-    EXPECT_THAT(prompter.textsOf(UserPrompter::Kind::Error), ElementsAre(QStringLiteral("Operation has been canceled")));
+    EXPECT_EQ(context().mail().list().count(), 0);
+    EXPECT_THAT(prompter.textsOf(UserPrompter::Kind::Error),
+                ElementsAre(QStringLiteral("Operation has been canceled")));
     EXPECT_EQ(buttons().btExit()->text(), QStringLiteral("E&xit"));
     EXPECT_FALSE(session->progress().isVisible());
     EXPECT_TRUE(window().isVisible());
@@ -295,7 +298,7 @@ TEST_F(MainWindowStallTest, ClosingTheWindowDuringACheckEndsItWithoutAMessage)
     EXPECT_THAT(prompter.texts(), IsEmpty());
     EXPECT_FALSE(window().isVisible());
     EXPECT_FALSE(session->progress().isVisible());
-    EXPECT_FALSE(context().client().IsConnected());
+    EXPECT_FALSE(context().mail().client().IsConnected());
 }
 
 TEST_F(MainWindowCheckTest, AnEmptyManualCheckWithExitAfterCheckingClosesTheWindow)

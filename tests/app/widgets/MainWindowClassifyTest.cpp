@@ -74,18 +74,20 @@ TEST_F(MainWindowClassifyTest, ACheckMarksEveryRowByTheRuleFilesAndSavesTheirHit
     writeGridFile(QStringLiteral("from.lst"), 6,
                   {{"", "What", "Condition", "Matches", "Del?", "Hits"},
                    {"", "E-mail address", "Starts with", "sender3@", "No", "0"}});
-    writeGridFile(QStringLiteral("header.lst"), 6, {ruleHeadings, {"", "Contains", "Message-ID: <5@", "No", "No", "0"}});
+    writeGridFile(QStringLiteral("header.lst"), 6,
+                  {ruleHeadings, {"", "Contains", "Message-ID: <5@", "No", "No", "0"}});
     writeFile(QStringLiteral("known.lst"), "sender4@example.net\r\n");
     start();
     turnSpellingOff();
     QList<int> marksOnArrival;
-    QObject::connect(&context().client(), &Pop3Client::OnNextInfoUpdated, &window(),
-                     [&](int index) { marksOnArrival.append(context().list().mark(index)); });
+    QObject::connect(&context().mail().client(), &Pop3Client::OnNextInfoUpdated, &window(),
+                     [&](int index) { marksOnArrival.append(context().mail().list().mark(index)); });
 
     QTest::mouseClick(buttons().btList(), Qt::LeftButton);
 
     EXPECT_THAT(prompter.texts(), IsEmpty());
-    const QList<int> expected{kFirstFriendImage + 6, kDeleteMark, kQuestionMark, kBlacklistMark, kQuestionMark, kNoMark};
+    const QList<int> expected{kFirstFriendImage + 6, kDeleteMark,   kQuestionMark,
+                              kBlacklistMark,        kQuestionMark, kNoMark};
     EXPECT_EQ(marksOnArrival, expected) << "each row is judged as it arrives";
     EXPECT_EQ(marks(), expected);
     EXPECT_EQ(window().statusPanel2()->text(), QStringLiteral("Message Total: 6 Number Marked: 2"));
@@ -107,16 +109,18 @@ TEST_F(MainWindowClassifyTest, ACorruptRuleFileIsReportedTheOthersJudgeAndOnlyIt
     mailbox(1, testMessages(2));
     writeFile(QStringLiteral("subj.lst"), "\r\n");
     writeGridFile(QStringLiteral("from.lst"), 6, {{}, {"", "E-mail address", "Starts with", "sender1@", "Yes", "3"}});
-    writeGridFile(QStringLiteral("except.lst"), 7, {{}, {"E-mail address", "Equals", "sender2@example.net", "No", "0"}});
+    writeGridFile(QStringLiteral("except.lst"), 7,
+                  {{}, {"E-mail address", "Equals", "sender2@example.net", "No", "0"}});
     start();
     turnSpellingOff();
 
-    const QString rejection = QStringLiteral("File contains no data or corrupt file ") + folder.file(QStringLiteral("subj.lst"));
+    const QString rejection =
+        QStringLiteral("File contains no data or corrupt file ") + folder.file(QStringLiteral("subj.lst"));
     EXPECT_THAT(prompter.texts(), ElementsAre(rejection));
     EXPECT_TRUE(window().statusPanel2()->text().startsWith(
         QStringLiteral("Deleting is refused while the rules are incomplete: ") + rejection))
         << window().statusPanel2()->text().toStdString();
-    EXPECT_FALSE(context().ruleFiles().deletionRefusal().isEmpty());
+    EXPECT_FALSE(context().rules().files().deletionRefusal().isEmpty());
     prompter.clear();
     QTest::mouseClick(buttons().btList(), Qt::LeftButton);
 
@@ -136,7 +140,7 @@ TEST_F(MainWindowClassifyTest, ARuleFileEditedDuringACheckIsReloadedAndNotOverwr
     start();
     turnSpellingOff();
     QByteArray edited;
-    QObject::connect(&context().client(), &Pop3Client::OnNextInfoUpdated, &window(), [&](int index) {
+    QObject::connect(&context().mail().client(), &Pop3Client::OnNextInfoUpdated, &window(), [&](int index) {
         if (index != 0)
             return;
         writeGridFile(QStringLiteral("subj.lst"), 6, {headings, {"", "Contains", "message 3", "No", "Yes", "7"}});
@@ -147,13 +151,13 @@ TEST_F(MainWindowClassifyTest, ARuleFileEditedDuringACheckIsReloadedAndNotOverwr
 
     ASSERT_FALSE(edited.isEmpty());
     EXPECT_EQ(readFile(QStringLiteral("subj.lst")), edited) << "the check's save overwrote the edit";
-    EXPECT_EQ(context().ruleTables().gridSubject.cell(1, SubjectColumn::Matches), "message 3");
+    EXPECT_EQ(context().rules().ruleTables().gridSubject.cell(1, SubjectColumn::Matches), "message 3");
     EXPECT_EQ(window().statusPanel2()->text(),
               QStringLiteral("Message Total: 3 Number Marked: 1 - subj.lst was changed outside Tarnwell and has been "
                              "reloaded; this check's hit counts for it were not saved."));
 
     // The next check judges by the edited rule and counts its hits in the edited file.
-    QObject::disconnect(&context().client(), &Pop3Client::OnNextInfoUpdated, &window(), nullptr);
+    QObject::disconnect(&context().mail().client(), &Pop3Client::OnNextInfoUpdated, &window(), nullptr);
     QTest::mouseClick(buttons().btList(), Qt::LeftButton);
     EXPECT_THAT(marks(), ElementsAre(kNoMark, kNoMark, kDeleteMark));
     EXPECT_EQ(window().statusPanel2()->text(), QStringLiteral("Message Total: 3 Number Marked: 1"));

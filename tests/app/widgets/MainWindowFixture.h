@@ -46,7 +46,7 @@ protected:
 
     // The test messages' subjects ("Message 1", ...) end with digits, which the
     // subject spelling check marks; tests of other things turn it off.
-    void turnSpellingOff() { context().spamOptions().spellOn = false; }
+    void turnSpellingOff() { context().rules().spamOptions().spellOn = false; }
 
     TfrmMain &window() { return session->mainWindow(); }
     MainButtonPanel &buttons() { return *window().buttons(); }
@@ -57,8 +57,8 @@ protected:
     QList<int> marks()
     {
         QList<int> result;
-        for (int row = 0; row < context().list().count(); ++row)
-            result.append(context().list().mark(row));
+        for (int row = 0; row < context().mail().list().count(); ++row)
+            result.append(context().mail().list().mark(row));
         return result;
     }
 

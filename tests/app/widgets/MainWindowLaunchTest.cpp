@@ -31,7 +31,7 @@ protected:
         turnSpellingOff();
         window().btListClick();
         ASSERT_EQ(listedRows(), 3);
-        ASSERT_TRUE(context().client().IsConnected());
+        ASSERT_TRUE(context().mail().client().IsConnected());
         ASSERT_TRUE(buttons().btLaunch()->isVisible());
     }
 
@@ -43,14 +43,14 @@ protected:
 TEST_F(MainWindowLaunchTest, TheButtonStartsTheProgramEmptiesTheListAndClosesTheConnection)
 {
     listOneMailbox();
-    context().generalOptions().mailer = program.path();
+    context().general().options().mailer = program.path();
 
     QTest::mouseClick(buttons().btLaunch(), Qt::LeftButton);
 
     EXPECT_EQ(program.waitForArguments(), QStringList{});
     EXPECT_THAT(prompter.texts(), IsEmpty());
     EXPECT_EQ(listedRows(), 0);
-    EXPECT_FALSE(context().client().IsConnected()) << "the mail program must be able to log in";
+    EXPECT_FALSE(context().mail().client().IsConnected()) << "the mail program must be able to log in";
     EXPECT_FALSE(buttons().btLaunch()->isVisible());
     EXPECT_TRUE(buttons().btList()->isEnabled());
 }
@@ -58,7 +58,7 @@ TEST_F(MainWindowLaunchTest, TheButtonStartsTheProgramEmptiesTheListAndClosesThe
 TEST_F(MainWindowLaunchTest, KeyLLaunchesADesktopCommandLine)
 {
     listOneMailbox();
-    context().generalOptions().mailer = '"' + program.path() + "\" -compose %u";
+    context().general().options().mailer = '"' + program.path() + "\" -compose %u";
 
     releaseL();
 
@@ -71,11 +71,11 @@ TEST_F(MainWindowLaunchTest, NoProgramSetIsReportedAndChangesNothing)
     listOneMailbox();
     for (const char *mailer : {"", "<blank>", " \r\n\b"}) {
         prompter.clear();
-        context().generalOptions().mailer = QString::fromLatin1(mailer);
+        context().general().options().mailer = QString::fromLatin1(mailer);
         releaseL();
         EXPECT_THAT(prompter.texts(), ElementsAre(MailProgramLaunch::kNotSpecified)) << '"' << mailer << '"';
         EXPECT_EQ(listedRows(), 3);
-        EXPECT_TRUE(context().client().IsConnected());
+        EXPECT_TRUE(context().mail().client().IsConnected());
     }
 }
 
@@ -85,11 +85,11 @@ TEST_F(MainWindowLaunchTest, AProgramThatCannotStartIsReportedAndChangesNothing)
     // A tab is not blank text, so this names a program, which does not exist.
     for (const QString &mailer : {home.file("no-such-mailer"), QStringLiteral("\t"), QStringLiteral("%u")}) {
         prompter.clear();
-        context().generalOptions().mailer = mailer;
+        context().general().options().mailer = mailer;
         QTest::mouseClick(buttons().btLaunch(), Qt::LeftButton);
         EXPECT_THAT(prompter.texts(), ElementsAre(MailProgramLaunch::kUnableToLaunch)) << mailer.toStdString();
         EXPECT_EQ(listedRows(), 3);
-        EXPECT_TRUE(context().client().IsConnected());
+        EXPECT_TRUE(context().mail().client().IsConnected());
     }
     EXPECT_FALSE(program.wasStarted());
 }
@@ -97,7 +97,7 @@ TEST_F(MainWindowLaunchTest, AProgramThatCannotStartIsReportedAndChangesNothing)
 TEST_F(MainWindowLaunchTest, ThePageLaunchesWhatItsBoxHoldsBeforeOk)
 {
     listOneMailbox();
-    context().generalOptions().mailer = home.file("stored-but-missing");
+    context().general().options().mailer = home.file("stored-but-missing");
     GeneralSettingsDialog &dialog = session->generalSettings();
     dialog.show();
     MailProgramPage *page = dialog.mailProgramPage();
@@ -109,7 +109,7 @@ TEST_F(MainWindowLaunchTest, ThePageLaunchesWhatItsBoxHoldsBeforeOk)
     EXPECT_EQ(program.waitForArguments(), QStringList{});
     EXPECT_THAT(prompter.texts(), IsEmpty());
     EXPECT_EQ(listedRows(), 0);
-    EXPECT_EQ(context().generalOptions().mailer, home.file("stored-but-missing")) << "nothing stored before OK";
+    EXPECT_EQ(context().general().options().mailer, home.file("stored-but-missing")) << "nothing stored before OK";
     dialog.reject();
 }
 

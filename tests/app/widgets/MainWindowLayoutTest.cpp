@@ -37,9 +37,9 @@ protected:
             row.realName = "Anna Berg";
             row.size = i == 1 ? 10485760 : 2786;
             row.date = i == 2 ? "30 Sep 2024 23:59:59" : "4 Mar 2024 08:12:44";
-            context().list().append(row);
+            context().mail().list().append(row);
         }
-        context().list().flush();
+        context().mail().list().flush();
     }
 
     void resizeTo(int width)
@@ -134,8 +134,8 @@ TEST_F(MainWindowColumnsTest, EveryButtonExplainsItselfAndNamesItsKey)
 {
     start();
     const std::pair<PictureButton *, const char *> withKeys[] = {
-        {buttons().btList(), "(C)"},     {buttons().btExit(), "(X)"},   {buttons().btMark(), "(M"},
-        {buttons().btDelete(), "(D)"},   {buttons().btRemark(), "(A)"}, {buttons().btResetAll(), "(R)"},
+        {buttons().btList(), "(C)"},   {buttons().btExit(), "(X)"},   {buttons().btMark(), "(M"},
+        {buttons().btDelete(), "(D)"}, {buttons().btRemark(), "(A)"}, {buttons().btResetAll(), "(R)"},
         {buttons().btLaunch(), "(L)"},
     };
     QStringList tips;
@@ -162,14 +162,14 @@ TEST_F(MainWindowColumnsTest, TheMarkPictureNamesTheMarkOnHover)
         MessageRow row;
         row.subject = "A subject";
         row.mark = mark;
-        context().list().append(row);
+        context().mail().list().append(row);
     }
-    context().list().flush();
+    context().mail().list().flush();
     MessageListView *view = window().listView();
 
     QStringList names;
     for (int r = 0; r < marks.size(); ++r) {
-        const QRect cell = view->visualRect(context().list().index(r, MessageListModel::SubjectColumn));
+        const QRect cell = view->visualRect(context().mail().list().index(r, MessageListModel::SubjectColumn));
         const QPoint overPicture(cell.left() + 10, cell.center().y());
         QHelpEvent hover(QEvent::ToolTip, overPicture, view->viewport()->mapToGlobal(overPicture));
         QCoreApplication::sendEvent(view->viewport(), &hover);

@@ -34,7 +34,7 @@ protected:
         turnSpellingOff();
     }
 
-    MessageListModel &list() { return context().list(); }
+    MessageListModel &list() { return context().mail().list(); }
 
     // One row per mark, subjects "Message 1".."Message n".
     void listRows(const QList<int> &marks)
@@ -113,16 +113,13 @@ TEST_P(MarkToggleTest, AnyMarkBecomesTheDeleteMarkThenNoMark)
     EXPECT_THAT(prompter.texts(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Marks, MarkToggleTest,
-                         ::testing::Values(ToggleCase{kQuestionMark, Trigger::Button},
-                                           ToggleCase{kBlacklistMark, Trigger::Button},
-                                           ToggleCase{kFirstFriendImage, Trigger::Button},
-                                           ToggleCase{kLastFriendImage, Trigger::Button},
-                                           ToggleCase{kNoMark, Trigger::Button},
-                                           ToggleCase{kQuestionMark, Trigger::DoubleClick},
-                                           ToggleCase{kBlacklistMark, Trigger::DoubleClick},
-                                           ToggleCase{kFirstFriendImage, Trigger::KeyM},
-                                           ToggleCase{kBlacklistMark, Trigger::KeyM}));
+INSTANTIATE_TEST_SUITE_P(
+    Marks, MarkToggleTest,
+    ::testing::Values(ToggleCase{kQuestionMark, Trigger::Button}, ToggleCase{kBlacklistMark, Trigger::Button},
+                      ToggleCase{kFirstFriendImage, Trigger::Button}, ToggleCase{kLastFriendImage, Trigger::Button},
+                      ToggleCase{kNoMark, Trigger::Button}, ToggleCase{kQuestionMark, Trigger::DoubleClick},
+                      ToggleCase{kBlacklistMark, Trigger::DoubleClick}, ToggleCase{kFirstFriendImage, Trigger::KeyM},
+                      ToggleCase{kBlacklistMark, Trigger::KeyM}));
 
 TEST_F(MainWindowMarksTest, MarkingSeveralRowsTogglesEachAndCountsOnlyDeleteAndBlacklistMarks)
 {
@@ -131,8 +128,8 @@ TEST_F(MainWindowMarksTest, MarkingSeveralRowsTogglesEachAndCountsOnlyDeleteAndB
 
     QTest::mouseClick(buttons().btMark(), Qt::LeftButton);
 
-    EXPECT_THAT(marks(), ElementsAre(kNoMark, kQuestionMark, kBlacklistMark, kFirstFriendImage, kDeleteMark,
-                                     kLastFriendImage));
+    EXPECT_THAT(marks(),
+                ElementsAre(kNoMark, kQuestionMark, kBlacklistMark, kFirstFriendImage, kDeleteMark, kLastFriendImage));
     EXPECT_EQ(status(), QStringLiteral("Message Total: 6 Number Marked: 2"));
 }
 
@@ -235,7 +232,7 @@ TEST_F(MainWindowMarksTest, MarkingWithNothingSelectedExplainsWhatToDo)
 
 TEST_F(MainWindowMarksTest, AutoMarkClearsManualMarksAndJudgesEveryRowAgain)
 {
-    RuleTable &subject = context().ruleTables().gridSubject;
+    RuleTable &subject = context().rules().ruleTables().gridSubject;
     subject.setCell(1, SubjectColumn::What, "Contains");
     subject.setCell(1, SubjectColumn::Matches, "Message 2");
     subject.setCell(1, SubjectColumn::Case, "No");
@@ -280,11 +277,11 @@ TEST_F(MainWindowMarksTest, RightClickOpensTheMenuWithItsItemsInOrder)
         captions << (action->isSeparator() ? QStringLiteral("-") : action->text());
         enabled << action->isEnabled();
     }
-    EXPECT_THAT(captions, ElementsAreArray({"Why was this e-mail marked?", "-",
-                                            "Add selected sender(s) domain to spam list",
-                                            "Add selected message(s) to spam list", "Add country to spam list", "-",
-                                            "Add selected sender(s) to exceptions list", "-",
-                                            "View selected message(s) headers", "View body of one message"}));
+    EXPECT_THAT(captions,
+                ElementsAreArray({"Why was this e-mail marked?", "-", "Add selected sender(s) domain to spam list",
+                                  "Add selected message(s) to spam list", "Add country to spam list", "-",
+                                  "Add selected sender(s) to exceptions list", "-", "View selected message(s) headers",
+                                  "View body of one message"}));
     // Their commands arrive with the explanation viewer, the quick-add actions and
     // the message viewer.
     for (int i = 0; i < captions.size(); ++i)

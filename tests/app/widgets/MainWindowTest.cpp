@@ -63,9 +63,9 @@ TEST_F(MainWindowTest, TheButtonsCarryTheirCaptions)
     for (PictureButton *b : {buttons().btList(), buttons().btOptions(), buttons().btExit(), buttons().btMark(),
                              buttons().btDelete(), buttons().btRemark(), buttons().btResetAll(), buttons().btLaunch()})
         captions << b->text();
-    EXPECT_THAT(captions, ElementsAre("&Check e-mail", "&Settings && Stats", "E&xit", "&Mark msgs",
-                                      "&Delete marked msgs", "&Auto mark msgs", "&Reset all marks",
-                                      "&Launch e-mail program"));
+    EXPECT_THAT(captions,
+                ElementsAre("&Check e-mail", "&Settings && Stats", "E&xit", "&Mark msgs", "&Delete marked msgs",
+                            "&Auto mark msgs", "&Reset all marks", "&Launch e-mail program"));
     EXPECT_EQ(buttons().btList()->pictureName(), QStringLiteral("check-down"));
 }
 
@@ -88,12 +88,12 @@ TEST_F(MainWindowTest, AListWithRowsShowsTheListButtonsInsteadOfTheTagLine)
 
     window().btListClick();
 
-    EXPECT_THAT(shownButtons(buttons()), ElementsAre("btList", "btOptions", "btExit", "btMark", "btDelete",
-                                                     "btRemark", "btResetAll", "btLaunch"));
+    EXPECT_THAT(shownButtons(buttons()), ElementsAre("btList", "btOptions", "btExit", "btMark", "btDelete", "btRemark",
+                                                     "btResetAll", "btLaunch"));
     EXPECT_TRUE(buttons().tagLine()->isHidden());
 
     // Any server operation (here one that only waits) hides them while it runs.
-    ServerOperation &operation = context().serverOperation();
+    ServerOperation &operation = context().mail().serverOperation();
     const ServerOperation::Claim claim = operation.claim();
     operation.talk(QStringLiteral("Waiting"), [&] {
         EXPECT_THAT(shownButtons(buttons()), ElementsAre("btList", "btOptions", "btExit"));
@@ -118,8 +118,7 @@ void PrintTo(const KeyCase &c, std::ostream *os)
 }
 
 class MainWindowKeyTest : public MainWindowFixture, public ::testing::WithParamInterface<KeyCase>
-{
-};
+{};
 
 TEST_P(MainWindowKeyTest, OnlyAPlainCStartsACheckEvenWithAnEmptyList)
 {
@@ -279,8 +278,8 @@ TEST_F(MainWindowTest, ACheckWithoutAnEnabledMailboxOpensTheGeneralSettings)
 
 TEST_F(MainWindowTest, AMailboxSetUpInTheGeneralSettingsCanBeChecked)
 {
-    const Pop3Account account = dovecot().addUser(dovecot().freshUserName(QStringLiteral("setup")),
-                                                  QStringLiteral("pw"), testMessages(2));
+    const Pop3Account account =
+        dovecot().addUser(dovecot().freshUserName(QStringLiteral("setup")), QStringLiteral("pw"), testMessages(2));
     start();
     ModalAnswerer<GeneralSettingsDialog> fillIn([&](GeneralSettingsDialog &dialog) {
         MailboxesPage *page = dialog.mailboxesPage();
@@ -294,13 +293,13 @@ TEST_F(MainWindowTest, AMailboxSetUpInTheGeneralSettingsCanBeChecked)
     QTest::mouseClick(buttons().btOptions(), Qt::LeftButton);
     QTest::mouseClick(window().settingsDropDown()->btGeneral(), Qt::LeftButton);
     ASSERT_EQ(fillIn.count(), 1);
-    EXPECT_EQ(context().checkRun().currentMailbox(), 3) << "the window takes the dialog's preferred mailbox";
+    EXPECT_EQ(context().mail().checkRun().currentMailbox(), 3) << "the window takes the dialog's preferred mailbox";
 
     window().btListClick();
 
     EXPECT_THAT(prompter.texts(), IsEmpty());
     EXPECT_EQ(listedRows(), 2);
-    EXPECT_EQ(context().client().userName(), account.userName);
+    EXPECT_EQ(context().mail().client().userName(), account.userName);
 }
 
 TEST_F(MainWindowTest, AutomaticCheckingShowsTheCountdownInTheCaption)
@@ -311,11 +310,11 @@ TEST_F(MainWindowTest, AutomaticCheckingShowsTheCountdownInTheCaption)
 
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tarnwell - next e-mail check in 1 minute"));
     EXPECT_EQ(buttons().titleLabel()->text(), window().windowTitle());
-    EXPECT_TRUE(context().automaticChecking().isTicking());
+    EXPECT_TRUE(context().schedule().automaticChecking().isTicking());
 
     window().UpdateAutomaticCaptions(false, 1);
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tarnwell"));
-    EXPECT_FALSE(context().automaticChecking().isTicking());
+    EXPECT_FALSE(context().schedule().automaticChecking().isTicking());
 }
 
 TEST_F(MainWindowTest, TheGeneralSettingsPauseTheCheckTickAndRestoreItFromTheOptions)
@@ -325,15 +324,15 @@ TEST_F(MainWindowTest, TheGeneralSettingsPauseTheCheckTickAndRestoreItFromTheOpt
     start();
     bool tickDuring = true;
     ModalAnswerer<GeneralSettingsDialog> cancel([&](GeneralSettingsDialog &dialog) {
-        tickDuring = context().automaticChecking().isTicking();
+        tickDuring = context().schedule().automaticChecking().isTicking();
         dialog.reject();
     });
 
     window().btGeneralClick();
 
     EXPECT_FALSE(tickDuring);
-    EXPECT_TRUE(context().automaticChecking().isTicking());
-    EXPECT_EQ(context().automaticChecking().minutesToNextCheck(), 4);
+    EXPECT_TRUE(context().schedule().automaticChecking().isTicking());
+    EXPECT_EQ(context().schedule().automaticChecking().minutesToNextCheck(), 4);
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tarnwell - next e-mail check in 4 minutes"));
 }
 
@@ -349,10 +348,10 @@ TEST_F(MainWindowTest, TheWindowTakesTheAutomaticChoiceAndMinutesOfTheConfirmedD
     window().btGeneralClick();
 
     ASSERT_EQ(automatic.count(), 1);
-    EXPECT_TRUE(context().automaticChecking().isTicking());
-    EXPECT_EQ(context().automaticChecking().minutesToNextCheck(), 7);
+    EXPECT_TRUE(context().schedule().automaticChecking().isTicking());
+    EXPECT_EQ(context().schedule().automaticChecking().minutesToNextCheck(), 7);
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tarnwell - next e-mail check in 7 minutes"));
-    EXPECT_TRUE(context().generalOptions().automatic);
+    EXPECT_TRUE(context().general().options().automatic);
     EXPECT_EQ(store->text(QStringLiteral("General"), QStringLiteral("Minutes")), QStringLiteral("7"));
 }
 
@@ -360,7 +359,7 @@ TEST_F(MainWindowTest, TheGeneralOptionsAreSavedOnceMoreWhenTheProgramEnds)
 {
     start();
     // As a deletion run leaves the counter.
-    context().generalOptions().count = QStringLiteral("12");
+    context().general().options().count = QStringLiteral("12");
     window().btExitClick();
     session.reset();
     EXPECT_EQ(store->text(QStringLiteral("General"), QStringLiteral("Count")), QStringLiteral("12"));

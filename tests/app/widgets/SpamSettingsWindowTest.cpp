@@ -37,7 +37,7 @@ TEST_F(SpamSettingsWindowTest, ARuleAddedInTheDialogJudgesAtOnceAndReachesTheFil
 
     bool tickDuring = true;
     ModalAnswerer<TfrmOptionsMain> settings([&](TfrmOptionsMain &dialog) {
-        tickDuring = context().automaticChecking().isTicking();
+        tickDuring = context().schedule().automaticChecking().isTicking();
         ModalAnswerer<SubjectRuleDialog> rule([](SubjectRuleDialog &editor) {
             editor.edMatches()->setEditText(QStringLiteral("message 2"));
             editor.accept();
@@ -49,9 +49,9 @@ TEST_F(SpamSettingsWindowTest, ARuleAddedInTheDialogJudgesAtOnceAndReachesTheFil
     window().settingsDropDown()->btSpamSetup()->click();
     EXPECT_EQ(settings.count(), 1);
     EXPECT_FALSE(tickDuring);
-    EXPECT_TRUE(context().automaticChecking().isTicking());
+    EXPECT_TRUE(context().schedule().automaticChecking().isTicking());
 
-    context().classifier().MarkForDeletion(-1);
+    context().rules().classifier().MarkForDeletion(-1);
     EXPECT_EQ(marks(), (QList<int>{kNoMark, kDeleteMark, kNoMark}));
     RuleTables saved;
     SpamOptions options;
@@ -59,7 +59,7 @@ TEST_F(SpamSettingsWindowTest, ARuleAddedInTheDialogJudgesAtOnceAndReachesTheFil
     ASSERT_TRUE(readSettings(saved, options, folder, reader));
     EXPECT_EQ(saved.gridSubject.cell(1, SubjectColumn::Matches), "message 2");
     EXPECT_EQ(saved.gridSubject.cell(1, SubjectColumn::Hits), "0") << "saved by OK, before it matched";
-    EXPECT_EQ(context().ruleTables().gridSubject.cell(1, SubjectColumn::Hits), "1");
+    EXPECT_EQ(context().rules().ruleTables().gridSubject.cell(1, SubjectColumn::Hits), "1");
 }
 
 TEST_F(SpamSettingsWindowTest, CancelPutsTheSavedRulesBackForTheClassifier)
@@ -76,9 +76,9 @@ TEST_F(SpamSettingsWindowTest, CancelPutsTheSavedRulesBackForTheClassifier)
         dialog.reject();
     });
     window().btSpamSetupClick();
-    context().classifier().MarkForDeletion(-1);
+    context().rules().classifier().MarkForDeletion(-1);
     EXPECT_EQ(marks(), (QList<int>{kNoMark, kNoMark}));
-    EXPECT_TRUE(context().ruleTables().gridSubject.holdsOnlyPlaceholder());
+    EXPECT_TRUE(context().rules().ruleTables().gridSubject.holdsOnlyPlaceholder());
 }
 
 } // namespace
