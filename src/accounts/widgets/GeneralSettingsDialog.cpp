@@ -64,7 +64,7 @@ GeneralSettingsDialog::GeneralSettingsDialog(Parts parts, QWidget *parent)
     m_automatic = new AutomaticPage(m_parts.alarm, m_parts.prompter);
     m_startUp = new StartUpPage;
     m_activityLog = new ActivityLogPage(m_parts.prompter, m_parts.openFile);
-    m_mailProgram = new MailProgramPage(m_parts.launchMailProgram);
+    m_mailProgram = new MailProgramPage(m_parts.prompter, m_parts.launchMailProgram);
     m_pages->addTab(m_mailboxes, QStringLiteral("Mailboxes"));
     m_pages->addTab(m_connection, QStringLiteral("Connection"));
     m_pages->addTab(m_automatic, QStringLiteral("Automatic"));

@@ -2,6 +2,7 @@
 
 #include "BrowseButton.h"
 #include "HelpContext.h"
+#include "TfrmMailSearch.h"
 
 #include "accounts/GeneralOptions.h"
 #include "accounts/MailProgram.h"
@@ -14,7 +15,8 @@
 
 namespace tarnwell {
 
-MailProgramPage::MailProgramPage(Launch launch, QWidget *parent) : QWidget(parent), m_launchCommand(std::move(launch))
+MailProgramPage::MailProgramPage(UserPrompter &prompter, Launch launch, QWidget *parent)
+    : QWidget(parent), m_prompter(prompter), m_launchCommand(std::move(launch))
 {
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Mail program path/name:")));
@@ -25,7 +27,7 @@ MailProgramPage::MailProgramPage(Launch launch, QWidget *parent) : QWidget(paren
     row->addWidget(m_mail);
     m_find = makeBrowseButton(QStringLiteral("Find mail program"));
     m_find->setObjectName(QStringLiteral("btFind"));
-    m_find->setEnabled(false);
+    connect(m_find, &QPushButton::clicked, this, &MailProgramPage::btFindClick);
     row->addWidget(m_find);
     layout->addLayout(row);
 
@@ -49,6 +51,13 @@ MailProgramPage::MailProgramPage(Launch launch, QWidget *parent) : QWidget(paren
     note->setWordWrap(true);
     layout->addWidget(note);
     layout->addStretch();
+}
+
+void MailProgramPage::btFindClick()
+{
+    TfrmMailSearch chooser(m_prompter, {}, this);
+    if (chooser.exec() == QDialog::Accepted)
+        m_mail->setText(chooser.chosenPath());
 }
 
 void MailProgramPage::showOptions(const GeneralOptions &options)
