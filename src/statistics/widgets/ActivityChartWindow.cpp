@@ -86,7 +86,8 @@ ActivityChartWindow::ActivityChartWindow(const RegionalFormats &formats, UserPro
     setWindowTitle(QStringLiteral("Chart of Activity"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
-    resize(780, 560);
+    // Wide enough for every page tab.
+    resize(900, 600);
 
     m_title = new QLabel;
     m_title->setObjectName(QStringLiteral("lblTitle"));
