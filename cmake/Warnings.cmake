@@ -1,5 +1,9 @@
 # Warnings and sanitizers for every target of the project.
 add_compile_options(-Wall -Wextra)
+if(TARNWELL_STRICT_WARNINGS)
+  add_compile_options(-Wpedantic -Wshadow -Wconversion -Wold-style-cast -Wnon-virtual-dtor
+                      -Woverloaded-virtual)
+endif()
 if(TARNWELL_WERROR)
   add_compile_options(-Werror)
 endif()

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         VersionTextCase{"Latin1Date", "2.0\n3 F\xE9vrier", "2.0", QString::fromUtf8("3 F\xC3\xA9vrier")},
         VersionTextCase{"LongLinesCut", QByteArray(5000, '7') + "\n" + QByteArray(300, 'd'), QString(64, '7'),
                         QString(64, 'd')}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(VersionVerdictTest, OnlyTheExactTextIsTheLatest)
 {

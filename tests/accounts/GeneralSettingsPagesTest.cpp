@@ -47,8 +47,8 @@ protected:
         }
         auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
         auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
-        QByteArray wav = "RIFF" + le32(36 + data.size()) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(22050)
-                         + le32(44100) + le16(2) + le16(16) + "data" + le32(data.size()) + data;
+        QByteArray wav = "RIFF" + le32(static_cast<quint32>(36 + data.size())) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(22050)
+                         + le32(44100) + le16(2) + le16(16) + "data" + le32(static_cast<quint32>(data.size())) + data;
         home.write(name, wav);
         return home.file(name);
     }

@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"NarrowerThanEverything", {220, 140, 120, 40, 130}, 200, {100, 60, 60, 40, 130}, false},
         FitCase{"OnlySenderCanGive", {220, 200, 50, 40, 130}, 472, {100, 152, 50, 40, 130}},
         FitCase{"UserWidthsBeyondTheWindow", {220, 60, 60, 300, 300}, 472, {100, 60, 60, 300, 300}, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(ColumnFitDrag, AnotherColumnKeepsTheWidthItWasDraggedTo)
 {

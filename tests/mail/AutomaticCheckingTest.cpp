@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Orders, AutomaticCheckingPauseTest,
                          ::testing::Values(ReleaseOrder{"InnermostFirst", {2, 1, 0}},
                                            ReleaseOrder{"OutermostFirst", {0, 1, 2}},
                                            ReleaseOrder{"Interleaved", {1, 0, 2}}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(AutomaticCheckingTest, APauseEndsOnceWhetherReleasedMovedOrDestroyed)
 {

@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"-ERR account canceled\"  Unable to connect to your mailbox - \"joe\".  "
                     "Either your UserName/Mailbox or Password is incorrect.  "
                     "Go to the General Settings screen to correct your mailbox or password."}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    "You need to enter your e-mail username in the settings."},
                       Precondition{"BlankServer", " ", "joe", true,
                                    "You need to enter the name of your mail server in the settings."}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CheckRunTest, SeveralEnabledMailboxesAskAndCancelLeavesTheListAsItWas)
 {
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"TimerPass", true, 0, false, true, false},
                       ChoiceCase{"TimerPassWithTheWindowUp", true, 0, true, true, false},
                       ChoiceCase{"UnattendedAndHidden", true, 5, false, true, false}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(CheckRunTest, OneEnabledAmongSeveralFilledIsTakenWithoutAsking)
 {
@@ -415,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(Leaving, CheckRunLeaveTest,
                                            LeaveCase{"MailWaiting", false, true, 2, false},
                                            LeaveCase{"Automatic", true, true, 0, false},
                                            LeaveCase{"ExitOff", false, false, 0, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testCase) { return std::string(testCase.param.name); });
 
 // The connection stays open after the check, but the next check logs in afresh:
 // a session's message list is fixed at its login.

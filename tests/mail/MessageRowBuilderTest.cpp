@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"UnreadableDateStaysAsItCame", {"From: <x@example.com>", "Date: sometime next week"}, "",
                 "x@example.com", "", "sometime next week"},
         RowCase{"NoHeaderFields", {"X-Other: 1"}, "", "", "", QByteArray()}),
-    [](const auto &info) { return std::string(info.param.name); });
+    [](const auto &testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 

@@ -58,13 +58,13 @@ Checked<WhiteListRule> WhiteListRule::checked() const
 void WhiteListRule::writeRow(RuleTable &table, int row) const
 {
     QString what = lineTexts().value(line);
-    QByteArray condition = conditionCell(ConditionList::WhiteList, this->condition);
+    QByteArray conditionText = conditionCell(ConditionList::WhiteList, condition);
     if (kind != Kind::HeaderLine) {
         what = kind == Kind::Address ? QString(kAddressWhat) : QString(kDomainWhat);
-        condition = "Equals";
+        conditionText = "Equals";
     }
     table.setCell(row, WhiteListColumn::What, storedBytes(what));
-    table.setCell(row, WhiteListColumn::Condition, condition);
+    table.setCell(row, WhiteListColumn::Condition, conditionText);
     table.setCell(row, WhiteListColumn::Matches, storedBytes(text));
     table.setCell(row, WhiteListColumn::Case, yesNo(caseMatters));
     fillEmptyHits(table, row);

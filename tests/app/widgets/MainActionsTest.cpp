@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(States, MainActionsStateTest,
                                            StateCase{"Busy", {true, 3, 1, false}, false, false, false, "Cancel"},
                                            StateCase{
                                                "BusyInTrayMode", {true, 0, 0, true}, false, false, false, "Cancel"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST(MainActionsTest, ACommandNotYetThereStaysDisabledUntilItsFeatureArrives)
 {

@@ -286,7 +286,7 @@ TEST_P(MainWindowCancelTest, EmptiesTheListAndShowsThatItWasCanceled)
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, MainWindowCancelTest, ::testing::Values(true, false),
-                         [](const auto &info) { return info.param ? "ExitButton" : "ProgressDialog"; });
+                         [](const auto &testCase) { return testCase.param ? "ExitButton" : "ProgressDialog"; });
 
 TEST_F(MainWindowStallTest, ClosingTheWindowDuringACheckEndsItWithoutAMessage)
 {

@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(Modifiers, MainWindowKeyTest,
                                            KeyCase{"Shift", Qt::ShiftModifier, false},
                                            KeyCase{"Control", Qt::ControlModifier, false},
                                            KeyCase{"Alt", Qt::AltModifier, false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(MainWindowTest, ACWithAMouseButtonHeldStartsNoCheck)
 {

@@ -334,9 +334,9 @@ TEST_P(PipelineCaseTest, JudgesOneRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PipelineCaseTest, ::testing::Range(size_t(0), cases().size()),
-                         [](const ::testing::TestParamInfo<size_t> &info) {
+                         [](const ::testing::TestParamInfo<size_t> &testCase) {
                              std::string name;
-                             for (const char *p = cases().at(info.param).name; *p; ++p)
+                             for (const char *p = cases().at(testCase.param).name; *p; ++p)
                                  name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return name;
                          });

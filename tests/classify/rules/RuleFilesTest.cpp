@@ -31,9 +31,9 @@ protected:
         appendRule(onDisk.gridHeader, {"", "Contains", "X-Spam: yes", "No", "Yes", "0"});
         appendRule(onDisk.gridFrom, {"", "Domain name", "Equals", "spam.example", "Yes", "0"});
         appendRule(onDisk.gridExcept, {"E-mail address", "Equals", "friend@example.com", "No", "0", "", "5"});
-        SpamOptions options;
-        options.spellOn = false;
-        ASSERT_TRUE(Savesettings(onDisk, options, folder));
+        SpamOptions onDiskOptions;
+        onDiskOptions.spellOn = false;
+        ASSERT_TRUE(Savesettings(onDisk, onDiskOptions, folder));
         home.write("known.lst", "spammer@bad.example\r\n");
     }
 

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, TfrmWhichMailboxKeyTest,
                                            KeyCase{"DigitOfASlotNotOffered", 1, Qt::Key_2, false, 0},
                                            KeyCase{"LetterOfASlotNotOffered", 1, Qt::Key_B, false, 0},
                                            KeyCase{"OtherKey", 1, Qt::Key_D, false, 0}),
-                         [](const auto &info) { return std::string(info.param.name); });
+                         [](const auto &testCase) { return std::string(testCase.param.name); });
 
 TEST_F(TfrmWhichMailboxTest, ThePickerReturnsTheConfirmedSlotOrNothing)
 {
