@@ -23,6 +23,14 @@ QString withoutZone(QString format)
     return format.trimmed();
 }
 
+// The log's stamp is read back field by field at single spaces, so a date format with a
+// space inside (the C locale's "d MMM yyyy") would make every log line unreadable:
+// such locales write dates the ISO way.
+QString oneWordDate(const QString &format)
+{
+    return format.contains(QLatin1Char(' ')) ? QStringLiteral("yyyy-MM-dd") : format;
+}
+
 } // namespace
 
 QString fix2000(const QString &shortDateFormat)
@@ -39,7 +47,7 @@ QString fix2000(const QString &shortDateFormat)
 
 RegionalFormats::RegionalFormats(const QLocale &locale)
     : m_locale(locale),
-      m_shortDate(fix2000(plainSpaces(locale.dateFormat(QLocale::ShortFormat)))),
+      m_shortDate(oneWordDate(fix2000(plainSpaces(locale.dateFormat(QLocale::ShortFormat))))),
       m_shortTime(withoutZone(plainSpaces(locale.timeFormat(QLocale::ShortFormat)))),
       m_longTime(withoutZone(plainSpaces(locale.timeFormat(QLocale::LongFormat))))
 {

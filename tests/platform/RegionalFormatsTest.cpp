@@ -36,6 +36,20 @@ TEST(RegionalFormats, EnglishUnitedStates)
     EXPECT_EQ(en.longMonthName(12), "December");
 }
 
+// The log is read back at single spaces: weekday, date, time. A locale whose dates hold
+// spaces (the C locale of a headless machine) must still write one-word dates.
+TEST(RegionalFormats, EveryLocaleStampsTheLogWithAOneWordDateThatReadsBack)
+{
+    const QDateTime when(QDate(2026, 12, 11), QTime(9, 7));
+    for (const QLocale &locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                                  QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France)}) {
+        const RegionalFormats formats(locale);
+        const QStringList parts = formats.logStamp(when).split(QLatin1Char(' '));
+        ASSERT_GE(parts.size(), 3) << locale.name().toStdString();
+        EXPECT_EQ(locale.toDate(parts.at(1), formats.shortDateFormat()), when.date()) << locale.name().toStdString();
+    }
+}
+
 TEST(RegionalFormats, OtherLocalesKeepTheirOrderWithFourDigitYears)
 {
     const RegionalFormats de(QLocale(QLocale::German, QLocale::Germany));
