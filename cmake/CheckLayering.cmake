@@ -3,8 +3,9 @@ cmake_minimum_required(VERSION 3.25)
 # Run as `cmake -DSOURCE_DIR=<src> -P CheckLayering.cmake`.
 #
 # Each folder names the folders its files may include from (its own always counts).
-# From the bottom: platform and base; message and the rule text and tables; accounts and
-# activity; the statistics; the classifier; mail; app (the windows beside it) and cli.
+# From the bottom: platform, base and the demo mailbox's server; message and the rule text and
+# tables; accounts and activity; the demo home that writes their files; the statistics; the
+# classifier; mail; app (the windows beside it) and cli.
 set(allowed_platform           "platform")
 set(allowed_base               "base")
 set(allowed_message            "base;platform")
@@ -16,11 +17,13 @@ set(allowed_classify/text      "base")
 set(allowed_classify/rules     "base;platform;classify/text")
 set(allowed_classify/pipeline  "base;platform;message;classify/text;classify/rules")
 set(allowed_mail               "base;platform;message;accounts;activity;classify")
-set(allowed_app                "base;platform;message;accounts;activity;statistics;about;classify;mail;rules_ui")
+set(allowed_demo/server        "platform")
+set(allowed_demo               "base;platform;accounts;activity;classify/text;classify/rules")
+set(allowed_app                "base;platform;message;accounts;activity;statistics;about;classify;mail;rules_ui;demo")
 set(allowed_rules_ui           "base;platform;message;accounts;activity;classify;mail")
-set(allowed_cli                "base;platform;message;accounts;activity;statistics;about;classify;mail;app")
+set(allowed_cli                "base;platform;message;accounts;activity;statistics;about;classify;mail;demo;app")
 # Checked longest first, so classify/rules wins over a shorter name.
-set(layers classify/pipeline classify/rules classify/text platform base message accounts activity statistics about mail rules_ui app cli)
+set(layers classify/pipeline classify/rules classify/text demo/server platform base message accounts activity statistics about demo mail rules_ui app cli)
 # Folders of windows and dialogs besides the */widgets/ folders.
 set(widgets_folders rules_ui)
 

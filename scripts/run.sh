@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds Tarnwell and starts the desktop program.
+# Installs what is needed, builds Tarnwell and starts the desktop program; its arguments
+# go to the program (--demo: the demo mailbox, --home DIR: another data folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh

@@ -2,9 +2,9 @@
 
 namespace tarnwell {
 
-QString automaticCaption(bool automatic, int minutes)
+QString automaticCaption(bool automatic, int minutes, const QString &name)
 {
-    QString caption = QStringLiteral("Tarnwell");
+    QString caption = name;
     if (automatic) {
         caption += QStringLiteral(" - next e-mail check in ") + QString::number(minutes) + QStringLiteral(" minute");
         if (minutes != 1)

@@ -3,6 +3,8 @@
 #include "classify/rules/DataFile.h"
 #include "classify/rules/IniDocument.h"
 #include "classify/rules/SpamSettingsFiles.h"
+#include "demo/DemoDomains.h"
+#include "demo/DemoHome.h"
 #include "platform/DataFolder.h"
 #include "platform/dns/MxSourceChoice.h"
 
@@ -23,7 +25,9 @@ QString MessageChecks::nameServerSetting(const DataFolder &folder)
 
 void MessageChecks::start(const DataFolder &folder, std::function<void(const QString &)> notice)
 {
-    m_resolver.setSource(mxSourceFor(nameServerSetting(folder)));
+    // The demo's domains are made up: they are answered from its own table.
+    m_resolver.setSource(DemoHome::isDemoHome(folder) ? DemoDomains::mxSource()
+                                                      : mxSourceFor(nameServerSetting(folder)));
     m_domain.setNotice(notice);
 
     m_speller = std::make_unique<HunspellChecker>(HunspellChecker::defaultDictionary(),

@@ -28,7 +28,8 @@ public:
     MessageChecks(const MessageChecks &) = delete;
     MessageChecks &operator=(const MessageChecks &) = delete;
 
-    // Reads the name server setting of tarnwell.ini and loads the dictionaries.
+    // Reads the name server setting of tarnwell.ini (a demo home answers from its own
+    // table) and loads the dictionaries.
     // `notice` puts a text in the status bar.
     void start(const DataFolder &folder, std::function<void(const QString &)> notice);
 

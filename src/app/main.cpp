@@ -1,6 +1,7 @@
 #include "app/DesktopHelp.h"
 #include "app/widgets/DesktopSession.h"
 
+#include "demo/DemoMode.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/widgets/WidgetPrompter.h"
@@ -23,16 +24,33 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwell"));
     QStringList arguments = QApplication::arguments();
-    const DataFolder folder = DataFolder::locate(DataFolder::takeHomeOption(arguments));
+    QString home = DataFolder::takeHomeOption(arguments);
+    const bool demo = DemoMode::takeDemoOption(arguments);
 
     WidgetPrompter prompter;
+    DemoMode demoMode;
+    QString error;
+    if (demo) {
+        home = demoMode.chooseHome(home, error);
+        if (home.isEmpty()) {
+            prompter.error(error);
+            return 1;
+        }
+    }
+    const DataFolder folder = DataFolder::locate(home);
     if (!folder.prepare()) {
         prompter.error(QStringLiteral("Cannot create the data folder %1").arg(folder.path()));
         return 1;
     }
     const auto settings = folder.openSettings();
+    if (demo && !demoMode.start(folder, *settings, prompter, error)) {
+        prompter.error(error);
+        return 1;
+    }
 
-    DesktopSession session(folder, *settings, prompter, {});
+    DesktopSession::Options options;
+    options.demo = demo;
+    DesktopSession session(folder, *settings, prompter, options);
     if (!session.start())
         return 0;
     return app.exec();

@@ -17,6 +17,9 @@ const QString kAbout = QStringLiteral(
 const QString kOptions = QStringLiteral(
     "Options:\n"
     "  --home DIR        use DIR as the data folder (as TARNWELL_HOME does)\n"
+    "  --demo            run on the demo mailbox, served by Tarnwell itself on a free\n"
+    "                    loopback port: in a fresh temporary data folder, or in the\n"
+    "                    --home DIR when DIR is new, empty or a demo home already\n"
     "  --help, -h, help  this text; COMMAND --help or help COMMAND: one command\n"
     "  --version         the version\n");
 

@@ -3,6 +3,7 @@
 #include "PrintableOutput.h"
 #include "StreamPrompter.h"
 
+#include "demo/DemoMode.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/keyring/Keyring.h"
@@ -17,7 +18,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments();
-    const QString home = DataFolder::takeHomeOption(arguments);
+    QString home = DataFolder::takeHomeOption(arguments);
+    const bool demo = DemoMode::takeDemoOption(arguments);
 
     PrintableOutput standardOutput(stdout);
     PrintableOutput standardError(stderr);
@@ -33,6 +35,15 @@ int main(int argc, char **argv)
         return cliUsage(err);
     }
 
+    DemoMode demoMode;
+    if (demo) {
+        QString error;
+        home = demoMode.chooseHome(home, error);
+        if (home.isEmpty()) {
+            err << error << "\n";
+            return kCliFailed;
+        }
+    }
     const DataFolder folder = DataFolder::locate(home);
     if (!folder.prepare()) {
         err << "Cannot create the data folder " << folder.path() << "\n";
@@ -40,6 +51,13 @@ int main(int argc, char **argv)
     }
     auto settings = folder.openSettings();
     StreamPrompter prompter(err);
+    if (demo) {
+        QString error;
+        if (!demoMode.start(folder, *settings, prompter, error)) {
+            err << error << "\n";
+            return kCliFailed;
+        }
+    }
     const auto keyring = openUserKeyring();
     CliContext context{folder, *settings, *keyring, prompter, out, err};
 

@@ -22,7 +22,7 @@ TEST_F(DesktopHelpTest, HelpAndVersionPrintAndExitWithoutAWindowOrData)
         QByteArray expected;
     };
     const Case cases[] = {
-        {{"--help"}, "Usage: tarnwell [--home DIR]\n"},
+        {{"--help"}, "Usage: tarnwell [--home DIR] [--demo]\n"},
         {{"-h"}, "TARNWELL_CA_FILE"},
         {{"--version"}, "tarnwell 1.10.1\n"},
     };

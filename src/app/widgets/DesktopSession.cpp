@@ -6,16 +6,20 @@
 #include "accounts/widgets/GeneralSettingsDialog.h"
 #include "app/AlarmSound.h"
 #include "app/ApplicationContext.h"
+#include "demo/DemoHome.h"
 #include "mail/widgets/TfrmRetrieving.h"
 #include "mail/widgets/WidgetMailboxPicker.h"
 #include "platform/DataFolder.h"
 #include "platform/SingleInstance.h"
+#include "platform/UserPrompter.h"
 #include "platform/sound/QtAlarmPlayer.h"
 #include "platform/widgets/HelpTopic.h"
 #include "platform/widgets/WidgetBeep.h"
 #include "rules_ui/TfrmOptionsMain.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QProcess>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -71,6 +75,13 @@ bool DesktopSession::start()
     });
 
     m_main = std::make_unique<TfrmMain>(*m_context, m_prompter, m_splash);
+    if (m_options.demo)
+        m_main->showAsDemo([this] { return DemoHome(m_folder).resetMailbox(); });
+    m_main->setDemoStarter([this] {
+        // A second program of its own, on a home of its own: this one stays as it is.
+        if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--demo")}))
+            m_prompter.error(QStringLiteral("The demo could not be started"));
+    });
     // The spam settings dialog keeps the working copy for the whole run, loaded as it
     // is made and following its files when they change on disk.
     m_context->rules().setNotice([this](const QString &text) {

@@ -30,6 +30,7 @@ public:
     {
         bool splash = true;
         bool singleInstance = true;
+        bool demo = false; // the data folder is a demo home, served by the demo server
     };
 
     DesktopSession(const DataFolder &folder, SettingsStore &settings, UserPrompter &prompter, Options options);

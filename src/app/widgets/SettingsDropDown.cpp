@@ -29,6 +29,13 @@ SettingsDropDown::SettingsDropDown(QWidget *parent) : QFrame(parent, Qt::Popup)
                    QStringLiteral("Bust a spam"));
     m_help = add(QStringLiteral("btHelp"), QStringLiteral("&Help"), QStringLiteral("help"),
                  QStringLiteral("Open the help"));
+    m_resetDemo = add(QStringLiteral("btResetDemo"), QStringLiteral("Reset demo"), QStringLiteral("reset-demo"),
+                      QStringLiteral("Put every message of the demo mailbox back"));
+    connect(m_resetDemo, &PictureButton::clicked, this, [this] {
+        hide();
+        emit resetDemoClicked();
+    });
+    m_resetDemo->hide();
     fitToButtons();
 }
 
@@ -62,7 +69,14 @@ void SettingsDropDown::follow(const MainActions &actions)
 
 void SettingsDropDown::fitToButtons()
 {
-    setFixedSize(m_help->geometry().right() + 1 + kRightMargin, kButtonHeight + 2 * kPadding);
+    const PictureButton *last = m_resetDemo->isHidden() ? m_help : m_resetDemo;
+    setFixedSize(last->geometry().right() + 1 + kRightMargin, kButtonHeight + 2 * kPadding);
+}
+
+void SettingsDropDown::showResetDemo()
+{
+    m_resetDemo->show();
+    fitToButtons();
 }
 
 void SettingsDropDown::popUpBelow(QWidget *anchor)

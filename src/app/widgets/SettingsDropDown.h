@@ -8,7 +8,7 @@ class MainActions;
 class PictureButton;
 
 // The panel that drops down from "Settings && Stats": General settings, Spam
-// settings, Stats, About, Smash it, Help.
+// settings, Stats, About, Smash it, Help, and on the demo mailbox Reset demo.
 class SettingsDropDown : public QFrame
 {
     Q_OBJECT
@@ -26,8 +26,12 @@ public:
     PictureButton *btAbout() const { return m_about; }
     PictureButton *btBlammo() const { return m_blammo; }
     PictureButton *btHelp() const { return m_help; }
+    PictureButton *btResetDemo() const { return m_resetDemo; }
 
-    // Sizes the panel to end kRightMargin pixels after the Help button.
+    // Shows "Reset demo" after Help; the panel then ends after it.
+    void showResetDemo();
+
+    // Sizes the panel to end kRightMargin pixels after its last button.
     void fitToButtons();
     // Opens below the given button.
     void popUpBelow(QWidget *anchor);
@@ -35,6 +39,10 @@ public:
     // Each button closes the panel and triggers its command, and is enabled as the
     // command is.
     void follow(const MainActions &actions);
+
+signals:
+    // "Reset demo", shown only on the demo mailbox.
+    void resetDemoClicked();
 
 private:
     PictureButton *add(const QString &name, const QString &caption, const QString &picture, const QString &toolTip);
@@ -45,6 +53,7 @@ private:
     PictureButton *m_about = nullptr;
     PictureButton *m_blammo = nullptr;
     PictureButton *m_help = nullptr;
+    PictureButton *m_resetDemo = nullptr;
     int m_nextX = 0;
 };
 

@@ -8,15 +8,18 @@
 #include "PictureButton.h"
 #include "SettingsDropDown.h"
 #include "TfrmSplash.h"
+#include "WelcomePanel.h"
 
 #include "about/widgets/AboutBoxCommand.h"
 #include "accounts/GeneralOptions.h"
 #include "accounts/widgets/ActivityLogPage.h"
 #include "accounts/widgets/GeneralSettingsDialog.h"
+#include "accounts/widgets/MailboxesPage.h"
 #include "app/AlarmSound.h"
 #include "app/ApplicationContext.h"
 #include "app/AutomaticCaption.h"
 #include "app/WindowLayout.h"
+#include "demo/DemoMode.h"
 #include "platform/DataFolder.h"
 #include "platform/PrintableText.h"
 #include "platform/UserPrompter.h"
@@ -28,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
@@ -36,6 +40,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -79,7 +84,17 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     m_listView = new MessageListView;
     m_listView->setMessageModel(&m_context.mail().list());
     layout->addWidget(m_buttons);
-    layout->addWidget(m_listView, 1);
+    // The welcome lies over the list, which keeps its place and its columns below it.
+    m_welcome = new WelcomePanel;
+    m_welcome->hide();
+    auto *listArea = new QGridLayout;
+    listArea->addWidget(m_listView, 0, 0);
+    listArea->addWidget(m_welcome, 0, 0);
+    layout->addLayout(listArea, 1);
+    // Listed rows take the welcome's place; an emptied list without a mailbox gives it back.
+    connect(m_listView->model(), &QAbstractItemModel::rowsInserted, this, &TfrmMain::updateWelcome);
+    connect(m_listView->model(), &QAbstractItemModel::rowsRemoved, this, &TfrmMain::updateWelcome);
+    connect(m_listView->model(), &QAbstractItemModel::modelReset, this, &TfrmMain::updateWelcome);
     setCentralWidget(central);
 
     m_status1 = new ElidedLabel(kStatusHint);
@@ -111,6 +126,16 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     m_dropDown->follow(*m_actions);
     m_listView->setContextMenu(new MessageListMenu(*m_actions, m_listView));
     connect(m_listView, &MessageListView::doubleClickedList, m_actions->mark(), &QAction::trigger);
+    connect(m_dropDown, &SettingsDropDown::resetDemoClicked, this, &TfrmMain::btResetDemoClick);
+    connect(m_welcome, &WelcomePanel::setUpClicked, this, [this] {
+        if (m_general)
+            m_general->pages()->setCurrentWidget(m_general->mailboxesPage());
+        btGeneralClick();
+    });
+    connect(m_welcome, &WelcomePanel::tryDemoClicked, this, [this] {
+        if (m_startDemo)
+            m_startDemo();
+    });
 
     // The commands follow the busy state, the list and its selection.
     const ServerOperation &operation = m_context.mail().serverOperation();
@@ -172,6 +197,7 @@ void TfrmMain::FormCreate()
     resize(stored.width, stored.height);
 
     updateCommands();
+    updateWelcome();
     if (!isTrayMode()) {
         show();
         raise();
@@ -339,6 +365,7 @@ void TfrmMain::afterGeneralSettings()
     if (preferred != 0)
         m_context.mail().checkRun().setCurrentMailbox(preferred);
     m_context.mail().setDialUpEntry(options.ras);
+    updateWelcome();
 }
 
 void TfrmMain::btHelpClick()
@@ -394,10 +421,39 @@ void TfrmMain::launchMailProgram(const QString &mailer)
 
 void TfrmMain::UpdateAutomaticCaptions(bool automatic, int minutes)
 {
-    const QString caption = automaticCaption(automatic, minutes);
+    const QString caption = automaticCaption(automatic, minutes, m_programName);
     setWindowTitle(caption);
     m_buttons->setTitle(caption);
     m_context.schedule().automaticChecking().setEnabled(automatic, minutes);
+}
+
+void TfrmMain::showAsDemo(std::function<bool()> resetMailbox)
+{
+    m_resetDemo = std::move(resetMailbox);
+    m_programName = QString::fromLatin1(DemoMode::kCaption);
+    const AutomaticChecking &automatic = m_context.schedule().automaticChecking();
+    UpdateAutomaticCaptions(automatic.isEnabled(), automatic.minutesToNextCheck());
+    m_dropDown->showResetDemo();
+    updateWelcome();
+}
+
+void TfrmMain::btResetDemoClick()
+{
+    stopAlarm();
+    if (!m_resetDemo)
+        return;
+    if (!m_resetDemo()) {
+        m_prompter.error(QStringLiteral("The demo mailbox could not be restored"));
+        return;
+    }
+    showStatus(QStringLiteral("The demo mailbox holds all its messages again"));
+    btListClick();
+}
+
+void TfrmMain::updateWelcome()
+{
+    const bool welcome = !m_resetDemo && m_context.mail().mailboxes().HowManyMailboxesChecked() == 0;
+    m_welcome->setVisible(welcome && m_listView->model()->rowCount() == 0);
 }
 
 void TfrmMain::bringForward()
@@ -417,6 +473,7 @@ void TfrmMain::showStatus(const QString &text)
 {
     // Status texts carry servers' error replies.
     m_status2->setText(printableText(text));
+    emit statusShown(m_status2->text());
 }
 
 void TfrmMain::stopAlarm()

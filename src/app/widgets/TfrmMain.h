@@ -9,6 +9,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class QSystemTrayIcon;
@@ -27,6 +28,7 @@ class StatisticsCommand;
 class TfrmOptionsMain;
 class TfrmSplash;
 class UserPrompter;
+class WelcomePanel;
 
 // The main window. It shows the list and the buttons and hands every command to
 // the object that carries it out (the check run, the mark commands, the dialogs);
@@ -83,6 +85,16 @@ public:
     // Another copy of the program was started.
     void bringForward();
 
+    // On the demo mailbox: the demo caption, no welcome, and "Reset demo", which puts
+    // the messages back (resetMailbox, false when it failed) and checks again.
+    void showAsDemo(std::function<bool()> resetMailbox);
+    void btResetDemoClick();
+    // What "Try the demo" of the welcome panel does.
+    void setDemoStarter(std::function<void()> start) { m_startDemo = std::move(start); }
+    // The welcome takes the list's place while no mailbox is set up (never on the demo).
+    void updateWelcome();
+    WelcomePanel *welcomePanel() const { return m_welcome; }
+
     // WindowPresence and MarkCommandsWindow
     bool isShown() const override;
     void showStatus(const QString &text) override;
@@ -97,6 +109,10 @@ public:
     ElidedLabel *statusPanel1() const { return m_status1; }
     ElidedLabel *statusPanel2() const { return m_status2; }
     bool isTrayMode() const;
+
+signals:
+    // Each status text as it is shown in status panel 2.
+    void statusShown(const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -127,6 +143,7 @@ private:
     MainActions *m_actions = nullptr;
     MainButtonPanel *m_buttons = nullptr;
     MessageListView *m_listView = nullptr;
+    WelcomePanel *m_welcome = nullptr;
     SettingsDropDown *m_dropDown = nullptr;
     ElidedLabel *m_status1 = nullptr;
     ElidedLabel *m_status2 = nullptr;
@@ -134,6 +151,9 @@ private:
     std::unique_ptr<AboutBoxCommand> m_about;
     std::unique_ptr<StatisticsCommand> m_statistics;
     bool m_shownBefore = false;
+    QString m_programName = QStringLiteral("Tarnwell");
+    std::function<bool()> m_resetDemo; // set on the demo mailbox
+    std::function<void()> m_startDemo;
 };
 
 } // namespace tarnwell

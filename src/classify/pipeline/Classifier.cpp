@@ -63,12 +63,20 @@ void Classifier::MarkForDeletion(int index)
 {
     judgeArrivedRows(true);
     judgeCall(index);
+    // The second pass over all rows ends the check run whose rows arrived one by one.
+    if (index == kAllRows && m_depth == 0)
+        m_inCheckRun = false;
 }
 
 void Classifier::judgeArrivedRow(int index)
 {
     if (index < 0 || index >= m_parts.messages.messageCount())
         return;
+    // The first row of a listing: a check run begins.
+    if (index == 0 && m_depth == 0) {
+        m_inCheckRun = true;
+        forEachCheckOn([](MessageCheck &check) { check.beginNotices(); });
+    }
     m_arrived.push_back(index);
     forEachCheckOn([&](MessageCheck &check) { check.prepare(m_parts.messages, index, index); });
     judgeArrivedRows(false);
@@ -127,6 +135,8 @@ void Classifier::judgeCall(int index)
     const int last = index >= 0 ? index : messages.messageCount() - 1;
     if (m_depth == 1) {
         forEachCheckOn([&](MessageCheck &check) {
+            if (!m_inCheckRun)
+                check.beginNotices();
             check.beginJudging();
             if (first <= last && last < messages.messageCount())
                 check.prepare(messages, first, last);

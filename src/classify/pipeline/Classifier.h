@@ -97,6 +97,9 @@ private:
     PreparedMessage m_prepared; // reused by every outermost call
     int m_depth = 0;
     std::deque<int> m_arrived; // rows arrived and not judged yet
+    // From the first arrived row of a listing to its second pass: the checks' notices
+    // are said once for all of it.
+    bool m_inCheckRun = false;
 };
 
 } // namespace tarnwell

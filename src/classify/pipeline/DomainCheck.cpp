@@ -73,7 +73,6 @@ void UnknownDomainCheck::prepare(const MessageSource &messages, int first, int l
 void UnknownDomainCheck::beginJudging()
 {
     m_serverSilent = false;
-    m_noticeGiven = false;
 }
 
 bool UnknownDomainCheck::isReadyFor(const MessageInput &message)

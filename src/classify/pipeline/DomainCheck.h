@@ -53,13 +53,15 @@ public:
 
     UnknownDomainCheck(SpamOptions &options, MxResolver &resolver, DomainCaches &caches);
 
-    // Where the status text goes; said at most once per judging call.
+    // Where the status text goes; said at most once per check run (or per judging
+    // call outside one).
     void setNotice(std::function<void(const QString &)> notice) { m_notice = std::move(notice); }
 
     CheckOutcome check(PreparedMessage &message, ReasonList &reasons) override;
     bool mayWait() const override { return true; }
     void prepare(const MessageSource &messages, int first, int last) override;
     void beginJudging() override;
+    void beginNotices() override { m_noticeGiven = false; }
     bool isReadyFor(const MessageInput &message) override;
     void setReadyListener(std::function<void()> listener) override;
 

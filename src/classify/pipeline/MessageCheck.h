@@ -30,6 +30,10 @@ public:
     virtual void prepare(const MessageSource &, int /*first*/, int /*last*/) {}
     // The start of an outermost judging call.
     virtual void beginJudging() {}
+    // What a check tells the user once (a status text) may be told again from here
+    // on: at the start of a check run, whose rows and second pass are many calls, and
+    // at the start of any other outermost call (Auto mark, an explanation).
+    virtual void beginNotices() {}
     // Whether the check can judge the message without waiting, and whom to tell
     // when something it waited for has come.
     virtual bool isReadyFor(const MessageInput &) { return true; }

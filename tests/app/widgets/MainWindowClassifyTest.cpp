@@ -1,9 +1,11 @@
 #include "MainWindowFixture.h"
 
+#include "support/dns/ScriptedDnsServer.h"
 #include "support/pop3/TestMessages.h"
 
 #include "base/Mark.h"
 #include "classify/rules/RuleColumns.h"
+#include "classify/pipeline/DomainCheck.h"
 #include "classify/rules/SpamSettingsFiles.h"
 #include "mail/MessageListModel.h"
 
@@ -102,6 +104,28 @@ TEST_F(MainWindowClassifyTest, ACheckMarksEveryRowByTheRuleFilesAndSavesTheirHit
     EXPECT_EQ(saved.gridFrom.cell(1, SenderColumn::Hits), "2");
     EXPECT_EQ(saved.gridHeader.cell(1, HeaderColumn::Hits), "2");
     EXPECT_EQ(saved.gridSubject.cell(1, SubjectColumn::Matches), "message 2") << "the rules themselves kept";
+}
+
+TEST_F(MainWindowClassifyTest, ANameServerThatRefusesIsNoticedOncePerCheckAndMarksNothing)
+{
+    ScriptedDnsServer refusing(ScriptedDnsServer::Reply::Refused);
+    mailbox(1, testMessages(4));
+    writeFile(QStringLiteral("tarnwell.ini"),
+              "[Known]\r\nValid=1\r\nQuestion=1\r\nNameServer=" + refusing.address().toLatin1() + "\r\n");
+    start();
+    turnSpellingOff();
+    QStringList statuses;
+    QObject::connect(&window(), &TfrmMain::statusShown, &window(), [&](const QString &text) { statuses.append(text); });
+    const QString skipped = QString::fromLatin1(UnknownDomainCheck::kSkipped);
+
+    QTest::mouseClick(buttons().btList(), Qt::LeftButton);
+    EXPECT_EQ(statuses.count(skipped), 1) << statuses.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_THAT(marks(), ElementsAre(kNoMark, kNoMark, kNoMark, kNoMark));
+    EXPECT_GT(refusing.questions(), 0);
+
+    // Auto mark is a judgement of its own.
+    QTest::mouseClick(buttons().btRemark(), Qt::LeftButton);
+    EXPECT_EQ(statuses.count(skipped), 2);
 }
 
 TEST_F(MainWindowClassifyTest, ACorruptRuleFileIsReportedTheOthersJudgeAndOnlyItIsNeverWritten)

@@ -154,6 +154,28 @@ TEST_F(DomainCheckTest, ADomainThatExistsWithoutMxRecordsIsKnown)
     EXPECT_EQ(caches.lbBadDomains, QList<QByteArray>{"gone.test"});
 }
 
+TEST_F(DomainCheckTest, TheSkippedNoticeIsSaidOncePerCheckRunAndOncePerOtherCall)
+{
+    test::ScriptedDnsServer server(Reply::Refused);
+    ask(server.address());
+    // A check run: the rows judged as they arrive, then all of them once more.
+    for (int i = 0; i < 4; ++i) {
+        messages.add(mail(QByteArray("a@d") + QByteArray::number(i) + ".test", "A", "hello"));
+        classifier.judgeArrivedRow(i);
+    }
+    classifier.MarkForDeletion(MessageJudge::kAllRows);
+    EXPECT_EQ(notices, QStringList{QString::fromLatin1(UnknownDomainCheck::kSkipped)});
+
+    // Auto mark and an explanation are calls of their own, and so is the next run.
+    classifier.MarkForDeletion(MessageJudge::kAllRows);
+    explainMessage(classifier, 1);
+    EXPECT_EQ(notices.size(), 3);
+    classifier.judgeArrivedRow(0);
+    classifier.judgeArrivedRow(1);
+    classifier.MarkForDeletion(MessageJudge::kAllRows);
+    EXPECT_EQ(notices.size(), 4);
+}
+
 TEST_F(DomainCheckTest, ANameServerWithoutAnAnswerMarksNothingAndCachesNothing)
 {
     for (const Reply reply : {Reply::Silent, Reply::Refused, Reply::ServerFailure}) {
