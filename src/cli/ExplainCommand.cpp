@@ -39,11 +39,16 @@ int runExplain(CliContext &context, const QStringList &arguments)
     return kCliOk;
 }
 
-const CliCommandRegistration
-    registration(QStringLiteral("explain"), QStringLiteral("explain [--mailbox N] INDEX"), runExplain,
-                 QStringLiteral("Lists and judges the mailbox as check does, then prints why message INDEX\n"
-                                "(from 0, as check numbers them) got its mark, one reason per line. The rule\n"
-                                "files are left as they are.\n"));
+const QString kExplainHelp =
+    QStringLiteral("Lists and judges the mailbox as check does, then prints why message INDEX\n"
+                   "(from 0, as check numbers them) got its mark, one reason per line. The rule\n"
+                   "files are left as they are.\n");
+
+const CliCommandRegistration registration(QStringLiteral("explain"), QStringLiteral("explain [--mailbox N] INDEX"),
+                                          runExplain, kExplainHelp);
+// The menu's "Why was this e-mail marked?" under its own name.
+const CliCommandRegistration whyRegistration(QStringLiteral("why"), QStringLiteral("why [--mailbox N] INDEX"),
+                                             runExplain, kExplainHelp);
 
 } // namespace
 

@@ -73,11 +73,10 @@ void MainActions::update(const State &state)
         enable(action, idle);
     }
 
-    const bool one = idle && state.selectedRows == 1;
+    // With several rows selected, "Why" and "View body" take the first and say so.
     const bool some = idle && state.selectedRows > 0;
-    enable(m_whyMarked, one);
-    enable(m_viewBody, one);
-    for (QAction *action : {m_addSenderDomains, m_addMessages, m_addCountry, m_addExceptions, m_viewHeaders})
+    for (QAction *action : {m_whyMarked, m_addSenderDomains, m_addMessages, m_addCountry, m_addExceptions,
+                            m_viewHeaders, m_viewBody})
         enable(action, some);
 }
 

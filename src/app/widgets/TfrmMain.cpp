@@ -1,6 +1,7 @@
 #include "TfrmMain.h"
 
 #include "ElidedLabel.h"
+#include "ListMenuCommands.h"
 #include "MainActions.h"
 #include "MainButtonPanel.h"
 #include "MessageListMenu.h"
@@ -125,6 +126,9 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     m_buttons->follow(*m_actions);
     m_dropDown->follow(*m_actions);
     m_listView->setContextMenu(new MessageListMenu(*m_actions, m_listView));
+    m_listMenu = new ListMenuCommands(
+        {m_context, m_prompter, m_marks, *this, [this] { return m_listView->selectedRows(); }, this}, this);
+    m_listMenu->connectTo(*m_actions);
     connect(m_listView, &MessageListView::doubleClickedList, m_actions->mark(), &QAction::trigger);
     connect(m_dropDown, &SettingsDropDown::resetDemoClicked, this, &TfrmMain::btResetDemoClick);
     connect(m_welcome, &WelcomePanel::setUpClicked, this, [this] {

@@ -20,6 +20,7 @@ class AboutBoxCommand;
 class ApplicationContext;
 class AlarmSound;
 class GeneralSettingsDialog;
+class ListMenuCommands;
 class MainActions;
 class MainButtonPanel;
 class MessageListView;
@@ -102,6 +103,8 @@ public:
 
     // The commands, shared by the buttons, the keys, the list's menu and the tray.
     MainActions &actions() const { return *m_actions; }
+    // The list's right-click menu: why, quick-add, the viewers.
+    ListMenuCommands &listMenu() const { return *m_listMenu; }
 
     MainButtonPanel *buttons() const { return m_buttons; }
     MessageListView *listView() const { return m_listView; }
@@ -141,6 +144,7 @@ private:
     AlarmSound *m_alarm = nullptr;
     QSystemTrayIcon *m_tray = nullptr; // arrives with the tray icon
     MainActions *m_actions = nullptr;
+    ListMenuCommands *m_listMenu = nullptr;
     MainButtonPanel *m_buttons = nullptr;
     MessageListView *m_listView = nullptr;
     WelcomePanel *m_welcome = nullptr;

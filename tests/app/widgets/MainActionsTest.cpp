@@ -95,7 +95,10 @@ TEST(MainActionsTest, TheListMenuFollowsTheSelection)
     };
     EXPECT_THAT(enabled(0), ElementsAre(false, false, false, false));
     EXPECT_THAT(enabled(1), ElementsAre(true, true, true, true));
-    EXPECT_THAT(enabled(2), ElementsAre(false, false, true, true)) << "one message only for the first two";
+    EXPECT_THAT(enabled(2), ElementsAre(true, true, true, true))
+        << "why and view body take the first of several and say so";
+    actions.update({true, 5, 2, false});
+    EXPECT_FALSE(actions.viewBody()->isEnabled()) << "nothing while the server is busy";
 }
 
 using MainWindowActionsTest = MainWindowFixture;
