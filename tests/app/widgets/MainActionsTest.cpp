@@ -1,10 +1,12 @@
 #include "MainWindowFixture.h"
+#include "ModalAnswerer.h"
 
 #include "app/widgets/MainActions.h"
 #include "app/widgets/MainButtonPanel.h"
 #include "app/widgets/MessageListMenu.h"
 #include "app/widgets/MessageListView.h"
 #include "app/widgets/PictureButton.h"
+#include "app/widgets/TfrmViewHeader.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -131,8 +133,10 @@ TEST_F(MainWindowActionsTest, ButtonKeyAndMenuShareOneAction)
     MessageListMenu *menu = window().listView()->contextMenu();
     EXPECT_EQ(menu->whyMarked(), actions.whyMarked());
     EXPECT_TRUE(menu->actions().contains(actions.whyMarked()));
+    ModalAnswerer<TfrmViewHeader> closeViewer([](TfrmViewHeader &viewer) { viewer.accept(); });
     actions.whyMarked()->trigger();
     EXPECT_EQ(why.count(), 1);
+    EXPECT_EQ(closeViewer.count(), 1) << "the reasons viewer opened";
 }
 
 } // namespace
