@@ -9,7 +9,7 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
       m_settings(settings),
       m_prompter(prompter),
       m_general(folder, settings, m_formats, prompter),
-      m_mail(settings, prompter, m_formats, m_schedule.automaticChecking(), m_general.checkOptions()),
+      m_mail(settings, prompter, m_formats, m_schedule.automaticChecking(), m_general.checkOptions(), m_general.options()),
       m_rules(folder, prompter, m_mail)
 {}
 

@@ -35,6 +35,13 @@ void GeneralSettings::readStartSettings()
     m_dialUpAtStart = m_settings.integer(kGeneral, QStringLiteral("RAS"), 0);
 }
 
+void GeneralSettings::setAutomatic(bool on)
+{
+    m_options.automatic = on;
+    m_settings.setFlag(kGeneral, QStringLiteral("Automatic"), on);
+    m_log.writeModeLine(on);
+}
+
 void GeneralSettings::save()
 {
     SaveGeneralSettings(m_options, m_settings);

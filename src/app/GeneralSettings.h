@@ -33,6 +33,10 @@ public:
     int dialUpAtStart() const { return m_dialUpAtStart; }
     int minutesAtStart() const { return m_minutesAtStart; }
 
+    // EnableAutomatic1Click: automatic checking switched on or off from the tray,
+    // stored at once and written to the activity log as a mode line.
+    void setAutomatic(bool on);
+
     // The options once more, as the program ends.
     void save();
 

@@ -8,7 +8,8 @@
 namespace tarnwell {
 
 MailSession::MailSession(SettingsStore &settings, UserPrompter &prompter, const RegionalFormats &formats,
-                         AutomaticChecking &automatic, const CheckOptions &checkOptions)
+                         AutomaticChecking &automatic, const CheckOptions &checkOptions,
+                         const GeneralOptions &generalOptions)
     : m_keyring(openUserKeyring()),
       m_mailboxStore(settings, prompter, m_keyring.get()),
       m_pins(settings),
@@ -17,6 +18,7 @@ MailSession::MailSession(SettingsStore &settings, UserPrompter &prompter, const 
       m_rowSink(m_client, m_list, m_rows, m_operation),
       m_checkRun(CheckRun::Parts{m_client, m_list, m_mailboxes, m_mailboxStore, automatic, checkOptions, prompter,
                                  m_operation, m_rowSink}),
+      m_automaticPass(AutomaticPass::Parts{automatic, m_checkRun, m_mailboxes, m_list, m_client, generalOptions}),
       m_mailLaunch(m_list, m_client, m_operation, automatic, prompter)
 {
     m_client.setDefaultPort(kPop3Port);

@@ -2,6 +2,7 @@
 
 #include "accounts/MailboxList.h"
 #include "accounts/MailboxStore.h"
+#include "mail/AutomaticPass.h"
 #include "mail/CheckRun.h"
 #include "mail/HeaderRowSink.h"
 #include "mail/MailProgramLaunch.h"
@@ -22,6 +23,7 @@ namespace tarnwell {
 class AutomaticChecking;
 class CheckOptions;
 class DataFolder;
+struct GeneralOptions;
 class RegionalFormats;
 class SettingsStore;
 class UserPrompter;
@@ -37,7 +39,7 @@ public:
     static constexpr int kTimeOutSeconds = 2400;
 
     MailSession(SettingsStore &settings, UserPrompter &prompter, const RegionalFormats &formats,
-                AutomaticChecking &automatic, const CheckOptions &checkOptions);
+                AutomaticChecking &automatic, const CheckOptions &checkOptions, const GeneralOptions &generalOptions);
     MailSession(const MailSession &) = delete;
     MailSession &operator=(const MailSession &) = delete;
 
@@ -48,6 +50,7 @@ public:
     ServerOperation &serverOperation() { return m_operation; }
     HeaderRowSink &rowSink() { return m_rowSink; }
     CheckRun &checkRun() { return m_checkRun; }
+    AutomaticPass &automaticPass() { return m_automaticPass; }
     // The launch of the user's mail program, from the window and after a deletion.
     MailProgramLaunch &mailProgramLaunch() { return m_mailLaunch; }
 
@@ -72,6 +75,7 @@ private:
     ServerOperation m_operation;
     HeaderRowSink m_rowSink;
     CheckRun m_checkRun;
+    AutomaticPass m_automaticPass;
     MailProgramLaunch m_mailLaunch;
 };
 

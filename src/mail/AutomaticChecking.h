@@ -48,6 +48,10 @@ public:
 
     // Minutes until the next automatic check; the window's caption shows them.
     int minutesToNextCheck() const { return m_minutesToNextCheck; }
+    // One minute less to wait; the automatic pass counts down on each tick.
+    void countDown() { --m_minutesToNextCheck; }
+    // The countdown starts again at this many minutes (after a pass, when switched off).
+    void restartCountdown(int minutes) { m_minutesToNextCheck = minutes; }
 
     // A check started by the automatic pass runs: no dialog may ask anything then
     // unless the window is shown. tarnwell-cli's checks count as unattended too.

@@ -1,6 +1,6 @@
 #include "support/TempHome.h"
 
-#include "app/AutomaticCaption.h"
+#include "mail/AutomaticCaption.h"
 #include "app/WindowLayout.h"
 #include "platform/SettingsStore.h"
 

@@ -18,9 +18,10 @@
 #include "accounts/widgets/MailboxesPage.h"
 #include "app/AlarmSound.h"
 #include "app/ApplicationContext.h"
-#include "app/AutomaticCaption.h"
 #include "app/WindowLayout.h"
 #include "demo/DemoMode.h"
+#include "mail/AutomaticCaption.h"
+#include "mail/AutomaticPass.h"
 #include "platform/DataFolder.h"
 #include "platform/PrintableText.h"
 #include "platform/UserPrompter.h"
@@ -154,6 +155,9 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     connect(&m_context.mail().checkRun(), &CheckRun::settingsMissing, this, &TfrmMain::btGeneralClick);
     connect(&m_context.mail().checkRun(), &CheckRun::foundNothingWithExitOn, this, &TfrmMain::leaveAfterEmptyCheck);
     connect(&m_context.mail().mailProgramLaunch(), &MailProgramLaunch::handedOver, this, &TfrmMain::updateCommands);
+    AutomaticPass &pass = m_context.mail().automaticPass();
+    connect(&pass, &AutomaticPass::captionChanged, this, &TfrmMain::showCaption);
+    connect(&pass, &AutomaticPass::markedMailWaiting, this, &TfrmMain::showWaitingMail);
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
@@ -425,10 +429,29 @@ void TfrmMain::launchMailProgram(const QString &mailer)
 
 void TfrmMain::UpdateAutomaticCaptions(bool automatic, int minutes)
 {
-    const QString caption = automaticCaption(automatic, minutes, m_programName);
+    showCaption(automaticCaption(automatic, minutes, m_programName));
+    m_context.schedule().automaticChecking().setEnabled(automatic, minutes);
+}
+
+void TfrmMain::showCaption(const QString &caption)
+{
     setWindowTitle(caption);
     m_buttons->setTitle(caption);
-    m_context.schedule().automaticChecking().setEnabled(automatic, minutes);
+}
+
+void TfrmMain::EnableAutomatic1Click(bool on)
+{
+    GeneralSettings &general = m_context.general();
+    general.setAutomatic(on);
+    // The countdown starts again at the setting's minutes either way.
+    UpdateAutomaticCaptions(on, general.options().minutes);
+}
+
+void TfrmMain::showWaitingMail()
+{
+    bringForward();
+    if (m_alarm && m_context.general().options().alarm)
+        m_alarm->playAlarmSound(true);
 }
 
 void TfrmMain::showAsDemo(std::function<bool()> resetMailbox)
@@ -464,6 +487,7 @@ void TfrmMain::bringForward()
 {
     if (isMinimized())
         showNormal();
+    show();
     raise();
     activateWindow();
 }

@@ -83,6 +83,8 @@ public:
     // The same for the program named by `mailer` (the Mail program page's text).
     void launchMailProgram(const QString &mailer);
     void UpdateAutomaticCaptions(bool automatic, int minutes);
+    // "Enable automatic check" and "Disable automatic check".
+    void EnableAutomatic1Click(bool on);
     // Another copy of the program was started.
     void bringForward();
 
@@ -135,6 +137,10 @@ private:
     // An empty manual check with "exit after checking" on: hide to the tray in
     // system-tray mode, else close the window, which ends the program.
     void leaveAfterEmptyCheck();
+    // The caption on the window, its title label and the tray hint.
+    void showCaption(const QString &caption);
+    // A pass found marked mail: the window comes up with its list, the alarm sounds.
+    void showWaitingMail();
 
     ApplicationContext &m_context;
     UserPrompter &m_prompter;

@@ -1,0 +1,115 @@
+#include "AutomaticPass.h"
+
+#include "AutomaticCaption.h"
+#include "AutomaticChecking.h"
+#include "CheckRun.h"
+#include "MessageListModel.h"
+
+#include "accounts/GeneralOptions.h"
+#include "accounts/MailboxList.h"
+#include "platform/pop3/Pop3Client.h"
+
+namespace tarnwell {
+
+AutomaticPass::AutomaticPass(const Parts &parts, QObject *parent) : QObject(parent), m_parts(parts)
+{
+    connect(&m_parts.automatic, &AutomaticChecking::minutePassed, this, &AutomaticPass::tmCheckForMailTimer);
+}
+
+void AutomaticPass::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    Q_EMIT captionChanged(caption);
+}
+
+void AutomaticPass::tmCheckForMailTimer()
+{
+    // The pass keeps the event loop running while it talks to the servers.
+    if (m_running)
+        return;
+    AutomaticChecking &automatic = m_parts.automatic;
+    automatic.countDown();
+    setCaption(automaticCaption(automatic.isEnabled(), automatic.minutesToNextCheck()));
+
+    automatic.setUnattendedCheck(true);
+    CheckAllMailBoxes();
+    automatic.setUnattendedCheck(false);
+    Q_EMIT captionChanged(m_caption);
+}
+
+OperationOutcome AutomaticPass::checkUnattended()
+{
+    Pop3Client &client = m_parts.client;
+    const int interactiveTimeOut = client.timeOut();
+    client.setTimeOut(kSilenceSeconds);
+    const OperationOutcome outcome = m_parts.checkRun.btListClick(CheckRun::MailboxChoice::KeepCurrent);
+    client.setTimeOut(interactiveTimeOut);
+    return outcome;
+}
+
+AutomaticPass::Result AutomaticPass::CheckAllMailBoxes()
+{
+    AutomaticChecking &automatic = m_parts.automatic;
+    if (automatic.minutesToNextCheck() > 0) {
+        setCaption(automaticCaption(true, automatic.minutesToNextCheck()));
+        return Result::NothingWaiting;
+    }
+    if (m_running)
+        return Result::NothingWaiting;
+    m_running = true;
+    m_stopRequested = false;
+    const AutomaticChecking::Pause pause = automatic.pause();
+
+    CheckRun &run = m_parts.checkRun;
+    Result result = Result::NothingWaiting;
+    bool markedFound = false;
+    int handled = run.currentMailbox();
+    for (int slot = 1; slot <= MailboxList::kSlots && !markedFound && !m_stopRequested; ++slot) {
+        if (!m_parts.mailboxes.account(slot).check)
+            continue;
+        run.GetRemotePOPSettings(slot);
+        // A slot without server or user name is passed over without a word.
+        if (m_parts.client.server().trimmed().isEmpty() || m_parts.client.userName().trimmed().isEmpty())
+            continue;
+        run.setCurrentMailbox(slot);
+        handled = slot;
+        const QString userName = m_parts.client.userName();
+        setCaption(QStringLiteral("Tarnwell - Now checking e-mail for ") + userName);
+
+        const CheckRun::Outcome outcome = checkUnattended();
+        if (outcome.result != CheckRun::Outcome::Result::Done) {
+            result = Result::Failed;
+            Q_EMIT mailboxFailed(slot, userName, outcome.message);
+            continue;
+        }
+        if (m_parts.options.kill && m_deletion) {
+            if (m_parts.list.markedCount() > 0) {
+                const OperationOutcome deleted = m_deletion();
+                if (deleted.result != OperationOutcome::Result::Done) {
+                    result = Result::Failed;
+                    Q_EMIT mailboxFailed(slot, userName, deleted.message);
+                }
+            }
+            continue;
+        }
+        if (m_parts.list.markedCount() > 0) {
+            markedFound = true;
+            if (result != Result::Failed)
+                result = Result::MarkedWaiting;
+            setCaption(QStringLiteral("Tarnwell - MailBox %1 - %2 messages").arg(userName).arg(m_parts.list.count()));
+            Q_EMIT markedMailWaiting(slot, m_parts.list.count());
+        }
+    }
+    if (!markedFound)
+        setCaption(QString::fromLatin1(kNoWaitingSpam));
+
+    // The client goes back to the last mailbox checked, whose list is shown.
+    run.setCurrentMailbox(handled);
+    run.GetRemotePOPSettings(handled);
+    automatic.restartCountdown(m_parts.options.minutes);
+    m_running = false;
+    Q_EMIT passEnded(result);
+    return result;
+}
+
+} // namespace tarnwell
