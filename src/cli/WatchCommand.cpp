@@ -61,7 +61,7 @@ int runWatch(CliContext &context, const QStringList &arguments)
     bool stopping = false;
     QObject::connect(&stopNotifier, &QSocketNotifier::activated, &stopNotifier, [&] {
         char byte = 0;
-        [[maybe_unused]] const ssize_t read = ::read(g_stopPipe[0], &byte, 1);
+        [[maybe_unused]] const ssize_t drained = ::read(g_stopPipe[0], &byte, 1);
         stopping = true;
         automatic.setEnabled(false, 0);
         if (pass.isRunning())

@@ -47,6 +47,16 @@ OperationOutcome AutomaticPass::checkUnattended()
     return outcome;
 }
 
+void AutomaticPass::countFailure(int slot, const QString &userName, const QString &message)
+{
+    Q_EMIT mailboxFailed(slot, userName, message);
+    if (++m_failuresInARow[static_cast<size_t>(slot)] == kFailuresBeforeAlert) {
+        m_alert = QStringLiteral("Tarnwell could not check %1: %2").arg(userName, message.simplified());
+        m_alertSlot = slot;
+        Q_EMIT failingRepeatedly(slot, m_alert);
+    }
+}
+
 AutomaticPass::Result AutomaticPass::CheckAllMailBoxes()
 {
     AutomaticChecking &automatic = m_parts.automatic;
@@ -79,15 +89,20 @@ AutomaticPass::Result AutomaticPass::CheckAllMailBoxes()
         const CheckRun::Outcome outcome = checkUnattended();
         if (outcome.result != CheckRun::Outcome::Result::Done) {
             result = Result::Failed;
-            Q_EMIT mailboxFailed(slot, userName, outcome.message);
+            countFailure(slot, userName, outcome.message);
             continue;
+        }
+        m_failuresInARow[static_cast<size_t>(slot)] = 0;
+        if (slot == m_alertSlot) {
+            m_alert.clear();
+            m_alertSlot = 0;
         }
         if (m_parts.options.kill && m_deletion) {
             if (m_parts.list.markedCount() > 0) {
                 const OperationOutcome deleted = m_deletion();
                 if (deleted.result != OperationOutcome::Result::Done) {
                     result = Result::Failed;
-                    Q_EMIT mailboxFailed(slot, userName, deleted.message);
+                    countFailure(slot, userName, deleted.message);
                 }
             }
             continue;
@@ -101,7 +116,7 @@ AutomaticPass::Result AutomaticPass::CheckAllMailBoxes()
         }
     }
     if (!markedFound)
-        setCaption(QString::fromLatin1(kNoWaitingSpam));
+        setCaption(m_alert.isEmpty() ? QString::fromLatin1(kNoWaitingSpam) : m_alert);
 
     // The client goes back to the last mailbox checked, whose list is shown.
     run.setCurrentMailbox(handled);

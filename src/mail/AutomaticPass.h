@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 namespace tarnwell {
@@ -45,6 +46,9 @@ public:
     // time-out's forty minutes.
     static constexpr int kSilenceSeconds = 120;
 
+    // Passes in a row that failed for one mailbox before the user is alerted.
+    static constexpr int kFailuresBeforeAlert = 3;
+
     static constexpr const char *kNoWaitingSpam = "Tarnwell - No waiting spam found";
 
     explicit AutomaticPass(const Parts &parts, QObject *parent = nullptr);
@@ -77,11 +81,15 @@ Q_SIGNALS:
     void markedMailWaiting(int slot, int messages);
     // One mailbox of an unattended pass could not be checked.
     void mailboxFailed(int slot, const QString &userName, const QString &message);
+    // The same mailbox failed in kFailuresBeforeAlert passes in a row; once per streak.
+    // Until it is checked again the pass ends with `alert` as its caption.
+    void failingRepeatedly(int slot, const QString &alert);
     // The pass over the mailboxes has ended.
     void passEnded(tarnwell::AutomaticPass::Result result);
 
 private:
     void setCaption(const QString &caption);
+    void countFailure(int slot, const QString &userName, const QString &message);
     OperationOutcome checkUnattended();
 
     Parts m_parts;
@@ -89,6 +97,10 @@ private:
     QString m_caption;
     bool m_running = false;
     bool m_stopRequested = false;
+    // Failed passes in a row, by slot (index 0 unused).
+    std::array<int, 13> m_failuresInARow{};
+    QString m_alert;
+    int m_alertSlot = 0;
 };
 
 } // namespace tarnwell

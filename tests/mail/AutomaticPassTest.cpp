@@ -161,6 +161,31 @@ TEST_F(AutomaticPassTest, AFailingMailboxInAHiddenPassShowsNothingAndThePassGoes
     EXPECT_FALSE(failures.first().isEmpty()) << "the failure is worded for the log and the caption";
 }
 
+TEST_F(AutomaticPassTest, AMailboxFailingThreePassesInARowRaisesOneAlert)
+{
+    const Pop3Account account = mailboxWith(1, testMessages(1), QStringLiteral("wrong password"));
+    QStringList alerts;
+    QObject::connect(&pass, &AutomaticPass::failingRepeatedly,
+                     [&](int slot, const QString &alert) { alerts << QStringLiteral("%1 %2").arg(slot).arg(alert); });
+
+    for (int passes = 1; passes <= 4; ++passes) {
+        dueNow();
+        EXPECT_EQ(pass.CheckAllMailBoxes(), Result::Failed);
+        EXPECT_EQ(alerts.size(), passes < 3 ? 0 : 1) << "after pass " << passes;
+    }
+    ASSERT_EQ(alerts.size(), 1);
+    EXPECT_TRUE(alerts.first().startsWith(QStringLiteral("1 Tarnwell could not check %1: ").arg(account.userName)))
+        << alerts.first().toStdString();
+    EXPECT_EQ(captions.last(), alerts.first().mid(2)) << "the caption keeps the alert";
+    EXPECT_THAT(prompter.texts(), IsEmpty());
+
+    // Checked again: the streak and the alert end.
+    mailboxWith(1, testMessages(1));
+    dueNow();
+    EXPECT_EQ(pass.CheckAllMailBoxes(), Result::NothingWaiting);
+    EXPECT_EQ(captions.last(), QString::fromLatin1(AutomaticPass::kNoWaitingSpam));
+}
+
 TEST_F(AutomaticPassTest, KillOnDeletesInEveryMailboxAndTheWindowStaysHidden)
 {
     for (int slot = 1; slot <= 3; ++slot)

@@ -9,6 +9,7 @@
 #include "PictureButton.h"
 #include "SettingsDropDown.h"
 #include "TfrmSplash.h"
+#include "TrayIcon.h"
 #include "WelcomePanel.h"
 
 #include "about/widgets/AboutBoxCommand.h"
@@ -158,6 +159,7 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     AutomaticPass &pass = m_context.mail().automaticPass();
     connect(&pass, &AutomaticPass::captionChanged, this, &TfrmMain::showCaption);
     connect(&pass, &AutomaticPass::markedMailWaiting, this, &TfrmMain::showWaitingMail);
+    connect(&pass, &AutomaticPass::failingRepeatedly, this, &TfrmMain::alertFailingMailbox);
 
     setMinimumSize(kMinimumWidth, kMinimumHeight);
 
@@ -194,6 +196,8 @@ void TfrmMain::FormCreate()
         m_context.schedule().splashTick().start();
     }
 
+    if (m_context.general().sysTrayAtStart())
+        createTrayIcon();
     UpdateAutomaticCaptions(m_context.general().automaticAtStart(),
                             m_context.schedule().automaticChecking().minutesToNextCheck());
 
@@ -211,6 +215,41 @@ void TfrmMain::FormCreate()
         raise();
         activateWindow();
     }
+}
+
+void TfrmMain::createTrayIcon()
+{
+    if (!TrayIcon::isAvailable()) {
+        showStatus(QString::fromLatin1(kNoTray));
+        return;
+    }
+    m_tray = new TrayIcon(*m_actions, this);
+    connect(m_tray, &TrayIcon::checkRequested, this, &TfrmMain::checkFromTray);
+    connect(m_tray, &TrayIcon::mainScreenRequested, this, &TfrmMain::bringForward);
+    connect(m_tray, &TrayIcon::viewLogRequested, this, [this] {
+        if (m_general)
+            m_general->activityLogPage()->btView()->click();
+    });
+    connect(m_tray, &TrayIcon::automaticChosen, this, &TfrmMain::EnableAutomatic1Click);
+    connect(m_tray, &TrayIcon::exitRequested, this, &TfrmMain::exitFromTrayMenu);
+    connect(m_tray, &TrayIcon::menuOpening, this, &TfrmMain::stopAlarm);
+    connect(&m_context.mail().serverOperation(), &ServerOperation::busyChanged, m_tray, &TrayIcon::setBusy);
+    m_tray->show();
+}
+
+void TfrmMain::checkFromTray()
+{
+    bringForward();
+    m_context.schedule().automaticChecking().setUnattendedCheck(false);
+    btListClick();
+}
+
+void TfrmMain::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Minimising in system-tray mode puts the window away in the tray.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && isTrayMode())
+        QTimer::singleShot(0, this, &QWidget::hide);
 }
 
 void TfrmMain::takeDownSplash()
@@ -431,12 +470,16 @@ void TfrmMain::UpdateAutomaticCaptions(bool automatic, int minutes)
 {
     showCaption(automaticCaption(automatic, minutes, m_programName));
     m_context.schedule().automaticChecking().setEnabled(automatic, minutes);
+    if (m_tray)
+        m_tray->setAutomatic(automatic);
 }
 
 void TfrmMain::showCaption(const QString &caption)
 {
     setWindowTitle(caption);
     m_buttons->setTitle(caption);
+    if (m_tray)
+        m_tray->setHint(caption);
 }
 
 void TfrmMain::EnableAutomatic1Click(bool on)
@@ -445,6 +488,12 @@ void TfrmMain::EnableAutomatic1Click(bool on)
     general.setAutomatic(on);
     // The countdown starts again at the setting's minutes either way.
     UpdateAutomaticCaptions(on, general.options().minutes);
+}
+
+void TfrmMain::alertFailingMailbox(int, const QString &alert)
+{
+    if (m_tray)
+        m_tray->notify(printableText(alert));
 }
 
 void TfrmMain::showWaitingMail()

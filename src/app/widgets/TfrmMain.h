@@ -12,8 +12,6 @@
 #include <functional>
 #include <memory>
 
-class QSystemTrayIcon;
-
 namespace tarnwell {
 
 class AboutBoxCommand;
@@ -28,6 +26,7 @@ class SettingsDropDown;
 class StatisticsCommand;
 class TfrmOptionsMain;
 class TfrmSplash;
+class TrayIcon;
 class UserPrompter;
 class WelcomePanel;
 
@@ -114,6 +113,8 @@ public:
     ElidedLabel *statusPanel1() const { return m_status1; }
     ElidedLabel *statusPanel2() const { return m_status2; }
     bool isTrayMode() const;
+    TrayIcon *trayIcon() const { return m_tray; }
+    static constexpr const char *kNoTray = "No system tray on this desktop: Tarnwell stays a window.";
 
 signals:
     // Each status text as it is shown in status panel 2.
@@ -123,6 +124,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void FormCreate();
@@ -141,6 +143,13 @@ private:
     void showCaption(const QString &caption);
     // A pass found marked mail: the window comes up with its list, the alarm sounds.
     void showWaitingMail();
+    // Unattended passes keep failing for one mailbox: one desktop notice (the pass
+    // puts the alert in the caption).
+    void alertFailingMailbox(int slot, const QString &alert);
+    // System-tray mode: the tray icon, or where there is no tray a word in the status bar.
+    void createTrayIcon();
+    // The tray menu's "Check e-mail for spam": a check the user asked for.
+    void checkFromTray();
 
     ApplicationContext &m_context;
     UserPrompter &m_prompter;
@@ -148,7 +157,7 @@ private:
     QPointer<GeneralSettingsDialog> m_general;
     QPointer<TfrmOptionsMain> m_spamSettings;
     AlarmSound *m_alarm = nullptr;
-    QSystemTrayIcon *m_tray = nullptr; // arrives with the tray icon
+    TrayIcon *m_tray = nullptr; // in system-tray mode where the desktop has a tray
     MainActions *m_actions = nullptr;
     ListMenuCommands *m_listMenu = nullptr;
     MainButtonPanel *m_buttons = nullptr;
