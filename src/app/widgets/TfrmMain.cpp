@@ -226,6 +226,7 @@ void TfrmMain::createTrayIcon()
     m_tray = new TrayIcon(*m_actions, this);
     connect(m_tray, &TrayIcon::checkRequested, this, &TfrmMain::checkFromTray);
     connect(m_tray, &TrayIcon::mainScreenRequested, this, &TfrmMain::bringForward);
+    connect(m_tray, &TrayIcon::launchRequested, this, &TfrmMain::btLaunchClick);
     connect(m_tray, &TrayIcon::viewLogRequested, this, [this] {
         if (m_general)
             m_general->activityLogPage()->btView()->click();

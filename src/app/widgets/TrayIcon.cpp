@@ -21,7 +21,9 @@ TrayIcon::TrayIcon(MainActions &actions, QObject *parent)
 
     m_checkItem = m_menu->addAction(QStringLiteral("Check e-mail for spam"));
     connect(m_checkItem, &QAction::triggered, this, &TrayIcon::checkRequested);
-    mirror(m_menu, QStringLiteral("Launch e-mail program"), actions.launch());
+    // The window hides its launch button with an empty list; the tray's item stays.
+    connect(m_menu->addAction(QStringLiteral("Launch e-mail program")), &QAction::triggered, this,
+            &TrayIcon::launchRequested);
     m_menu->addSeparator();
     m_mainScreen = m_menu->addAction(QStringLiteral("Main screen"));
     connect(m_mainScreen, &QAction::triggered, this, &TrayIcon::mainScreenRequested);

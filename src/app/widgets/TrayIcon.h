@@ -54,6 +54,7 @@ Q_SIGNALS:
     // "Check e-mail for spam", "Main screen", "View log file", the radio pair, "Exit".
     void checkRequested();
     void mainScreenRequested();
+    void launchRequested();
     void viewLogRequested();
     void automaticChosen(bool on);
     void exitRequested();

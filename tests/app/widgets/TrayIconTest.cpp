@@ -63,12 +63,12 @@ TEST(TrayIconTest, ItemsTriggerTheSharedCommandsAndFollowWhetherTheyAreEnabled)
 {
     MainActions actions;
     TrayIcon tray(actions);
-    QAction *launch = item(*tray.menu(), QStringLiteral("Launch e-mail program"));
-    ASSERT_NE(launch, nullptr);
-    EXPECT_FALSE(launch->isEnabled()) << "the launch command waits for its feature";
-    actions.provide(actions.launch());
-    actions.update({});
-    EXPECT_TRUE(launch->isEnabled());
+    QAction *stats = item(*tray.menu(), QStringLiteral("Statistics"));
+    ASSERT_NE(stats, nullptr);
+    for (const bool enabled : {true, false}) {
+        actions.stats()->setEnabled(enabled);
+        EXPECT_EQ(stats->isEnabled(), enabled);
+    }
 
     QSignalSpy spam(actions.spamSettings(), &QAction::triggered);
     item(*tray.menu(), QStringLiteral("Settings > Spam"))->trigger();
