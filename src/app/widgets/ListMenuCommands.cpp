@@ -49,13 +49,19 @@ void ListMenuCommands::connectTo(MainActions &actions)
     hook(actions.viewBody(), &ListMenuCommands::ViewMessages1Click);
 }
 
-int ListMenuCommands::firstSelected()
+QList<int> ListMenuCommands::selectedOrSay()
 {
     const QList<int> rows = m_parts.selectedRows();
-    if (rows.isEmpty()) {
+    if (rows.isEmpty())
         m_parts.marks.NadaSelected();
+    return rows;
+}
+
+int ListMenuCommands::firstSelected()
+{
+    const QList<int> rows = selectedOrSay();
+    if (rows.isEmpty())
         return -1;
-    }
     if (rows.size() > 1)
         m_parts.prompter.information(ViewerTexts::kMoreThanOne);
     return rows.first();
@@ -83,11 +89,9 @@ void ListMenuCommands::ViewHeader1Click()
 {
     m_parts.window.stopAlarm();
     const AutomaticChecking::Pause pause = m_parts.context.schedule().automaticChecking().pause();
-    const QList<int> rows = m_parts.selectedRows();
-    if (rows.isEmpty()) {
-        m_parts.marks.NadaSelected();
+    const QList<int> rows = selectedOrSay();
+    if (rows.isEmpty())
         return;
-    }
     const QList<QByteArray> lines =
         ViewerTexts::headerBlocks(m_parts.context.mail().list(), m_parts.context.mail().client().headers(), rows);
     showViewer(TfrmViewHeader::Mode::Headers, displayLines(lines).join(QLatin1Char('\n')));
@@ -116,11 +120,9 @@ void ListMenuCommands::addPerSender(int (*add)(RuleTables &, const MessageListMo
 {
     m_parts.window.stopAlarm();
     const AutomaticChecking::Pause pause = m_parts.context.schedule().automaticChecking().pause();
-    const QList<int> rows = m_parts.selectedRows();
-    if (rows.isEmpty()) {
-        m_parts.marks.NadaSelected();
+    const QList<int> rows = selectedOrSay();
+    if (rows.isEmpty())
         return;
-    }
     add(m_parts.context.rules().ruleTables(), m_parts.context.mail().list(), rows);
     afterAdding(true);
 }
@@ -144,11 +146,9 @@ void ListMenuCommands::AddtoSPAMlist1Click()
 {
     m_parts.window.stopAlarm();
     const AutomaticChecking::Pause pause = m_parts.context.schedule().automaticChecking().pause();
-    const QList<int> rows = m_parts.selectedRows();
-    if (rows.isEmpty()) {
-        m_parts.marks.NadaSelected();
+    const QList<int> rows = selectedOrSay();
+    if (rows.isEmpty())
         return;
-    }
     TfrmMarkForDeletion dialog(m_parts.dialogParent);
     dialog.setRows(QuickAdd::dialogRows(m_parts.context.mail().list(), rows));
     const bool confirmed = dialog.exec() == QDialog::Accepted;

@@ -54,6 +54,8 @@ public:
 private:
     // The first selected row; none (-1) after NadaSelected; the more-than-one
     // information when several are selected.
+    // The selected rows in list order; with none, the user is told so.
+    QList<int> selectedOrSay();
     int firstSelected();
     void showViewer(TfrmViewHeader::Mode mode, const QString &text);
     // Saves the rule tables and judges the list again.
