@@ -7,7 +7,7 @@ add_custom_target(tarnwell_layering ALL
   VERBATIM)
 
 set(TARNWELL_ENGINE_LIBRARIES
-  tarnwell_platform tarnwell_pop3 tarnwell_dns tarnwell_spell tarnwell_base tarnwell_message tarnwell_accounts tarnwell_activity tarnwell_statistics tarnwell_about
+  tarnwell_platform tarnwell_pop3 tarnwell_dns tarnwell_spell tarnwell_base tarnwell_message tarnwell_accounts tarnwell_activity tarnwell_statistics tarnwell_recyclebin tarnwell_about
   tarnwell_classify_text tarnwell_classify_rules tarnwell_classify
   tarnwell_mail tarnwell_mail_marks tarnwell_app)
 

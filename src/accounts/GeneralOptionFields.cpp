@@ -28,6 +28,7 @@ constexpr GeneralOptionField kFields[] = {
     {"General", "RAS", Kind::Number, nullptr, nullptr, &O::ras, 0, INT_MAX},
     {"General", "Count", Kind::Counter, &O::count},
     {"General", "SysTray", Kind::Flag, nullptr, &O::sysTray},
+    {"General", "KeepDeleted", Kind::Number, nullptr, nullptr, &O::keepDeletedDays, 0, O::kMaxKeepDeletedDays},
     {"Logfile", "Asis", Kind::LogName, nullptr, nullptr, nullptr, 0, 0, LogNameChoice::AsIs},
     {"Logfile", "Quarter", Kind::LogName, nullptr, nullptr, nullptr, 0, 0, LogNameChoice::Quarter},
     {"Logfile", "Month", Kind::LogName, nullptr, nullptr, nullptr, 0, 0, LogNameChoice::Month},
@@ -162,6 +163,7 @@ void ReadGeneralSettings(GeneralOptions &options, const SettingsStore &store)
         }
     }
     options.minutes = GeneralOptions::clampMinutes(options.minutes);
+    options.keepDeletedDays = qBound(0, options.keepDeletedDays, GeneralOptions::kMaxKeepDeletedDays);
 }
 
 void readLogNameChoice(GeneralOptions &options, const SettingsStore &store)

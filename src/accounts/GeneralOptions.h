@@ -14,6 +14,7 @@ struct GeneralOptions
 {
     static constexpr int kMinMinutes = 2;
     static constexpr int kMaxMinutes = 600;
+    static constexpr int kMaxKeepDeletedDays = 3650;
 
     // Section "General".
     QString logFile;   // "Logfile": the activity log; empty logs nothing
@@ -30,6 +31,7 @@ struct GeneralOptions
     int ras = 0;            // "RAS": dial-up phone book position, 0 for none
     QString count = QStringLiteral("0"); // "Count": spam messages deleted so far
     bool sysTray = false;   // "SysTray": start hidden in the tray
+    int keepDeletedDays = 30; // "KeepDeleted": days the recycle bin keeps deleted mail, 0 keeps none
 
     // Section "Logfile": "Asis", "Quarter", "Month", exactly one of them yes.
     LogNameChoice logName = LogNameChoice::AsIs;

@@ -46,6 +46,7 @@ TEST_F(GeneralOptionsTest, AnEmptyStoreGivesEveryDefault)
     EXPECT_EQ(o.ras, 0);
     EXPECT_EQ(o.count, "0");
     EXPECT_FALSE(o.sysTray);
+    EXPECT_EQ(o.keepDeletedDays, 30);
     EXPECT_EQ(o.logName, LogNameChoice::AsIs);
 }
 
@@ -80,6 +81,14 @@ TEST_F(GeneralOptionsTest, MinutesAreKeptWithinTwoToSixHundred)
     for (const auto &[stored, kept] : {std::pair{"0", 2}, {"1", 2}, {"2", 2}, {"600", 600}, {"601", 600}, {"-5", 2}}) {
         store->setText("General", "Minutes", stored);
         EXPECT_EQ(read().minutes, kept) << stored;
+    }
+}
+
+TEST_F(GeneralOptionsTest, DaysOfKeptCopiesStayWithinNoneToTenYears)
+{
+    for (const auto &[stored, kept] : {std::pair{"-5", 0}, {"0", 0}, {"7", 7}, {"3650", 3650}, {"99999", 3650}}) {
+        store->setText("General", "KeepDeleted", stored);
+        EXPECT_EQ(read().keepDeletedDays, kept) << stored;
     }
 }
 
@@ -158,6 +167,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingFromText,
                                            SetCase{"General/RAS", "4", "4"}, SetCase{"General/RAS", "-1", nullptr},
                                            SetCase{"General/Count", "17", "17"},
                                            SetCase{"General/Count", "-3", nullptr},
+                                           SetCase{"General/KeepDeleted", "0", "0"},
+                                           SetCase{"General/KeepDeleted", "3650", "3650"},
+                                           SetCase{"General/KeepDeleted", "3651", nullptr},
+                                           SetCase{"General/KeepDeleted", "-1", nullptr},
                                            SetCase{"General/Mailer", "any text at all", "any text at all"},
                                            SetCase{"Logfile/Month", "1", "1"},
                                            SetCase{"Logfile/Asis", "0", nullptr}));

@@ -38,6 +38,7 @@ TEST_F(SettingsCommandTest, ShowListsEveryOptionInAStableOrder)
                           "General/RAS\t0\n"
                           "General/Count\t0\n"
                           "General/SysTray\t0\n"
+                          "General/KeepDeleted\t30\n"
                           "Logfile/Asis\t1\n"
                           "Logfile/Quarter\t0\n"
                           "Logfile/Month\t0\n");

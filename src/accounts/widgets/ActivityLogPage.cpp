@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace tarnwell {
@@ -80,6 +81,19 @@ ActivityLogPage::ActivityLogPage(UserPrompter &prompter, std::function<bool(cons
     connect(m_reset, &QPushButton::clicked, this, &ActivityLogPage::btResetClick);
     counter->addWidget(m_reset);
     layout->addLayout(counter);
+
+    auto *keep = new QHBoxLayout;
+    keep->addWidget(new QLabel(QStringLiteral("Keep a copy of deleted messages for")));
+    m_keepDays = new QSpinBox;
+    m_keepDays->setObjectName(QStringLiteral("nKeepDeleted"));
+    m_keepDays->setRange(0, GeneralOptions::kMaxKeepDeletedDays);
+    m_keepDays->setSpecialValueText(QStringLiteral("0 (keep none)"));
+    m_keepDays->setToolTip(QStringLiteral("Copies are kept in the recycle bin (Settings & Stats, Recycle bin) and "
+                                          "removed when they are older; 0 keeps none"));
+    keep->addWidget(m_keepDays);
+    keep->addWidget(new QLabel(QStringLiteral("days")));
+    keep->addStretch();
+    layout->addLayout(keep);
     layout->addStretch();
 }
 
@@ -87,6 +101,7 @@ void ActivityLogPage::showOptions(const GeneralOptions &options)
 {
     m_path->setText(options.logFile);
     m_count->setText(options.count);
+    m_keepDays->setValue(options.keepDeletedDays);
     switch (options.logName) {
     case LogNameChoice::AsIs:
         m_asIs->setChecked(true);
@@ -104,6 +119,7 @@ void ActivityLogPage::storeInto(GeneralOptions &options) const
 {
     options.logFile = m_path->text();
     options.count = m_count->text();
+    options.keepDeletedDays = m_keepDays->value();
     options.logName = m_month->isChecked()     ? LogNameChoice::Month
                       : m_quarter->isChecked() ? LogNameChoice::Quarter
                                                : LogNameChoice::AsIs;

@@ -7,14 +7,15 @@
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 
 namespace tarnwell {
 
 class UserPrompter;
 struct GeneralOptions;
 
-// "Activity Log": the log file, its naming, viewing and clearing it, and the counter
-// of deleted spam.
+// "Activity Log": the log file, its naming, viewing and clearing it, the counter
+// of deleted spam and how long copies of deleted messages are kept.
 class ActivityLogPage : public QWidget
 {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
     QPushButton *btStats() const { return m_stats; }
     QLineEdit *edCount() const { return m_count; }
     QPushButton *btReset() const { return m_reset; }
+    QSpinBox *nKeepDeleted() const { return m_keepDays; }
 
     void btViewClick();
     void btClearClick();
@@ -57,6 +59,7 @@ private:
     QPushButton *m_stats = nullptr;
     QLineEdit *m_count = nullptr;
     QPushButton *m_reset = nullptr;
+    QSpinBox *m_keepDays = nullptr;
 };
 
 } // namespace tarnwell

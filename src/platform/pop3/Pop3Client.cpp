@@ -3,6 +3,7 @@
 #include "platform/pop3/CertificatePins.h"
 #include "platform/pop3/DialUpConnector.h"
 #include "platform/pop3/MessageIdentity.h"
+#include "platform/pop3/MessageKeeper.h"
 #include "platform/pop3/Pop3Connection.h"
 #include "platform/pop3/Pop3Listing.h"
 #include "platform/pop3/Pop3Login.h"
@@ -13,6 +14,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <deque>
 
 namespace tarnwell {
 
@@ -80,9 +82,10 @@ public:
     bool takeTop(int index, const Pop3Reply &top, const QList<qint64> &sizes, const QList<QByteArray> &ids);
     bool executeFlagged();
     bool findTargets(QList<int> &numbers);
-    bool findTargetsById(MessageIdentity::Targets &targets);
-    bool findTargetsByPosition(MessageIdentity::Targets &targets);
-    bool transfer(const QList<int> &numbers);
+    bool findTargetsById(MessageIdentity::Targets &targets, bool &found);
+    bool findTargetsByHeader(MessageIdentity::Targets &targets);
+    bool transfer(const QList<int> &numbers, QList<int> &deleted);
+    bool deleteKeepingCopies(const QList<int> &flagged, const QList<int> &numbers, QList<int> &deleted);
     bool quit(bool mustCommit);
     void closeSession();
     void dropSession();
@@ -113,6 +116,8 @@ public:
     QString messageDirectory;
     bool keepConnected = false;
     QPointer<DialUpConnector> dialUp;
+    MessageKeeper *keeper = nullptr;
+    Deletions deletions;
     CertificateApprover approver;
     bool dialled = false;
 
@@ -318,6 +323,7 @@ bool Pop3Client::Private::quit(bool mustCommit)
 
 bool Pop3Client::Private::executeFlagged()
 {
+    deletions = {};
     // In the listing's own session the numbers still hold; in any other they
     // have to be found again.
     const bool sameSession = connected() && listedInSession;
@@ -336,11 +342,13 @@ bool Pop3Client::Private::executeFlagged()
     }
 
     emit q.OnTransferringData();
-    if (connection.failed() || !transfer(numbers))
+    QList<int> deleted;
+    if (connection.failed() || !transfer(numbers, deleted))
         return false;
     emit q.OnDataTransfered();
     if (connection.failed() || !quit(true))
         return false;
+    deletions.deleted = deleted;
     for (HeaderEntry &entry : entries) {
         entry.flaggedForDeletion = false;
         entry.flaggedForRetrieval = false;
@@ -358,32 +366,47 @@ bool Pop3Client::Private::findTargets(QList<int> &numbers)
     const bool listedWithIds = std::all_of(entries.cbegin(), entries.cend(),
                                            [](const HeaderEntry &e) { return !e.uid.isEmpty(); });
     MessageIdentity::Targets targets;
-    if (!(listedWithIds ? findTargetsById(targets) : findTargetsByPosition(targets)))
+    bool found = false;
+    if (listedWithIds && !findTargetsById(targets, found))
         return false;
-    if (targets.missing >= 0)
-        return fail(QStringLiteral("Message %1 is no longer on the server as it was listed; list the mailbox again")
-                        .arg(targets.missing + 1));
+    if (!found && !findTargetsByHeader(targets))
+        return false;
+
+    // A download has nothing to fall back on; a deletion just leaves that one alone.
+    for (const int i : targets.missing) {
+        if (entries.at(i).flaggedForRetrieval)
+            return fail(QStringLiteral("Message %1 is no longer on the server as it was listed; list the mailbox again")
+                            .arg(i + 1));
+    }
+    for (const int i : targets.missing) {
+        deletions.skipped.append(i);
+        emit q.OnSkipped(i);
+        if (connection.failed())
+            return false;
+    }
     numbers = targets.numbers;
     return true;
 }
 
-bool Pop3Client::Private::findTargetsById(MessageIdentity::Targets &targets)
+// `found` stays false when the server no longer gives unique ids.
+bool Pop3Client::Private::findTargetsById(MessageIdentity::Targets &targets, bool &found)
 {
     Pop3Reply reply;
     if (!connection.command("UIDL", Shape::MultiLine, reply))
         return false;
     if (!reply.ok)
-        return fail(QStringLiteral("The server no longer gives unique ids; list the mailbox again"));
+        return true;
     const auto ids = Pop3Listing::uniqueIds(reply.lines, session.messageCount);
     if (!ids)
         return fail(QStringLiteral("The server sent an invalid list of unique ids"));
     targets = MessageIdentity::byUniqueId(entries, *ids);
+    found = true;
     return true;
 }
 
-// Without unique ids a message is taken to be the listed one when its number,
-// its size and its whole header are unchanged.
-bool Pop3Client::Private::findTargetsByPosition(MessageIdentity::Targets &targets)
+// Without unique ids a message is known by its size and its whole header; only
+// the messages of a flagged entry's size are asked for theirs.
+bool Pop3Client::Private::findTargetsByHeader(MessageIdentity::Targets &targets)
 {
     const int count = session.messageCount;
     QList<qint64> sizes;
@@ -396,30 +419,26 @@ bool Pop3Client::Private::findTargetsByPosition(MessageIdentity::Targets &target
             return fail(QStringLiteral("The server sent an invalid message list"));
         sizes = *parsed;
     }
-    targets = MessageIdentity::byPosition(entries, sizes);
-    if (targets.missing >= 0)
-        return true;
-    QList<int> flagged;
-    for (int i = 0; i < targets.numbers.size(); ++i) {
-        if (targets.numbers.at(i) != 0)
-            flagged.append(i);
-    }
-    connection.pipeline(
-        int(flagged.size()), window(), Shape::MultiLine,
-        [&](int k) { return QByteArray("TOP ") + QByteArray::number(flagged.at(k) + 1) + " 0"; },
+    const QList<int> candidates = MessageIdentity::headerCandidates(entries, sizes);
+    QHash<int, HeaderLines> headers;
+    headers.reserve(candidates.size());
+    const bool ok = connection.pipeline(
+        int(candidates.size()), window(), Shape::MultiLine,
+        [&](int k) { return QByteArray("TOP ") + QByteArray::number(candidates.at(k)) + " 0"; },
         [&](int k, const Pop3Reply &top) {
-            if (!expectOk(top))
-                return false;
-            if (!MessageIdentity::sameHeader(entries.at(flagged.at(k)), top.lines)) {
-                targets.missing = flagged.at(k);
-                return false;
-            }
+            // A message whose header the server will not show cannot be recognised.
+            if (top.ok)
+                headers.insert(candidates.at(k), Pop3Listing::headerLines(top.lines));
             return true;
-        });
-    return !connection.failed();
+        },
+        [&](int) { return Pop3Connection::Limit{kMaxHeader, Pop3ReplyReader::Excess::Cut}; });
+    if (!ok)
+        return false;
+    targets = MessageIdentity::byHeader(entries, sizes, headers);
+    return true;
 }
 
-bool Pop3Client::Private::transfer(const QList<int> &numbers)
+bool Pop3Client::Private::transfer(const QList<int> &numbers, QList<int> &deleted)
 {
     QList<int> flagged;
     bool anyRetrieval = false;
@@ -430,6 +449,9 @@ bool Pop3Client::Private::transfer(const QList<int> &numbers)
         anyRetrieval = anyRetrieval || entries.at(i).flaggedForRetrieval;
     }
 
+    if (!anyRetrieval && keeper)
+        return deleteKeepingCopies(flagged, numbers, deleted);
+
     // Deletions alone may be pipelined; a download is handed over whole before
     // the next command goes out.
     if (!anyRetrieval) {
@@ -439,7 +461,12 @@ bool Pop3Client::Private::transfer(const QList<int> &numbers)
                 emit q.OnDeleting(flagged.at(k));
                 return QByteArray("DELE ") + QByteArray::number(numbers.at(flagged.at(k)));
             },
-            [&](int, const Pop3Reply &reply) { return expectOk(reply); });
+            [&](int k, const Pop3Reply &reply) {
+                if (!expectOk(reply))
+                    return false;
+                deleted.append(flagged.at(k));
+                return true;
+            });
     }
 
     for (const int i : flagged) {
@@ -459,11 +486,64 @@ bool Pop3Client::Private::transfer(const QList<int> &numbers)
             emit q.OnDeleting(i);
             if (!connection.command("DELE " + number, Shape::Status, reply) || !expectOk(reply))
                 return false;
+            deleted.append(i);
         }
         if (connection.failed())
             return false;
     }
     return true;
+}
+
+// RETR for each message, and its DELE only once the keeper holds its copy. The
+// DELEs join the pipeline behind the RETRs still in flight, so a long round trip
+// is paid about once, not twice per message. A message the server will not send
+// is not deleted.
+bool Pop3Client::Private::deleteKeepingCopies(const QList<int> &flagged, const QList<int> &numbers,
+                                              QList<int> &deleted)
+{
+    struct Asked
+    {
+        bool retrieve;
+        int entry;
+    };
+    std::deque<Asked> asked;
+    const int limit = window();
+    qsizetype next = 0;
+    while (next < flagged.size() || !asked.empty()) {
+        while (next < flagged.size() && int(asked.size()) < limit) {
+            const int i = flagged.at(next++);
+            connection.send("RETR " + QByteArray::number(numbers.at(i)));
+            asked.push_back({true, i});
+        }
+        const Asked front = asked.front();
+        asked.pop_front();
+        const int i = front.entry;
+        Pop3Reply reply;
+        if (!front.retrieve) {
+            if (!connection.receive(Shape::Status, reply) || !expectOk(reply))
+                return false;
+            deleted.append(i);
+            continue;
+        }
+        if (!connection.receive(Shape::MultiLine, reply, {retrieveLimit(entries.at(i).size)}))
+            return false;
+        if (!reply.ok) {
+            deletions.skipped.append(i);
+            emit q.OnSkipped(i);
+            continue;
+        }
+        QString error;
+        if (!keeper->keep(i, joinMessage(reply.lines), error))
+            return fail(QStringLiteral("No copy of message %1 could be kept (%2); nothing was deleted")
+                            .arg(numbers.at(i))
+                            .arg(error));
+        emit q.OnDeleting(i);
+        if (connection.failed())
+            return false;
+        connection.send("DELE " + QByteArray::number(numbers.at(i)));
+        asked.push_back({false, i});
+    }
+    return !connection.failed();
 }
 
 Pop3Client::Pop3Client(QObject *parent) : QObject(parent), d(std::make_unique<Private>(*this)) {}
@@ -500,6 +580,7 @@ QString Pop3Client::messageDirectory() const { return d->messageDirectory; }
 void Pop3Client::setKeepConnected(bool keep) { d->keepConnected = keep; }
 bool Pop3Client::keepConnected() const { return d->keepConnected; }
 void Pop3Client::setDialUp(DialUpConnector *connector) { d->dialUp = connector; }
+void Pop3Client::setMessageKeeper(MessageKeeper *keeper) { d->keeper = keeper; }
 
 // Runs an operation; when it failed on a certificate the user then trusts, runs
 // it once more on a new connection.
@@ -563,6 +644,7 @@ bool Pop3Client::ExecuteFlagged()
 {
     if (d->entries.isEmpty() && !d->busy) {
         d->last = {};
+        d->deletions = {};
         return true;
     }
     return d->run(&Private::executeFlagged);
@@ -611,6 +693,11 @@ const QList<HeaderEntry> &Pop3Client::headers() const
 int Pop3Client::messageCount() const
 {
     return d->session.messageCount;
+}
+
+const Pop3Client::Deletions &Pop3Client::lastDeletions() const
+{
+    return d->deletions;
 }
 
 } // namespace tarnwell

@@ -15,6 +15,7 @@ namespace tarnwell {
 
 class CertificatePins;
 class DialUpConnector;
+class MessageKeeper;
 
 // The POP3 client the mail commands share. Every operation is synchronous for its
 // caller but runs a local event loop while it waits, so the window, the Cancel
@@ -35,8 +36,13 @@ class DialUpConnector;
 // reply raises OnError with its text.
 //
 // ExecuteFlagged in a session other than the listing's finds each flagged entry
-// again by its UIDL (or, without one, by number, size and header) and acts on
-// nothing when one is no longer there as listed.
+// again by its UIDL (or, without one, by its size and exact header, fetched with
+// TOP n 0). A message flagged for deletion that is not found for sure is skipped
+// (OnSkipped) and the others are deleted; a message to download that is gone fails
+// the call. With a MessageKeeper each message is downloaded (RETR) and handed to
+// it before its DELE goes out, in the same pipeline; one it cannot keep stops the
+// call with nothing deleted. What a successful call deleted, the server committed
+// (its +OK to QUIT): lastDeletions() tells which entries.
 //
 // The client must outlive its calls: do not destroy it from an event handler.
 class Pop3Client : public QObject
@@ -62,6 +68,8 @@ public:
     void setKeepConnected(bool keep);
     bool keepConnected() const;
     void setDialUp(DialUpConnector *connector); // nullptr detaches
+    // Who keeps a copy of each message before it is deleted (nullptr: nobody).
+    void setMessageKeeper(MessageKeeper *keeper);
 
     // Certificates the user trusted for a server although they do not verify
     // (nullptr: none).
@@ -96,6 +104,16 @@ public:
     // The number of waiting messages the server reported at login.
     int messageCount() const;
 
+    // The entries flagged for deletion in the last ExecuteFlagged, by index: those
+    // deleted (committed when the call succeeded) and those skipped because they
+    // were no longer on the server as listed.
+    struct Deletions
+    {
+        QList<int> deleted;
+        QList<int> skipped;
+    };
+    const Deletions &lastDeletions() const;
+
 signals:
     void OnOpen();
     void OnUpdatingInfo();
@@ -106,6 +124,7 @@ signals:
     void OnRetrieved(int index);
     void OnUserMessageSave(int index, const QByteArray &message);
     void OnDeleting(int index);
+    void OnSkipped(int index);
     void OnDataTransfered();
     void OnClosing();
     void OnClosed();

@@ -331,7 +331,7 @@ TEST_F(DovecotClientTest, ADeletionActsOnTheListedMessageAfterOthersChangedTheMa
     EXPECT_TRUE(left.at(1).contains("Subject: Message 4\n"));
 }
 
-TEST_F(DovecotClientTest, ADeletionOfAMessageOthersRemovedStopsWithNothingDeleted)
+TEST_F(DovecotClientTest, AMessageOthersRemovedIsSkippedAndTheRestDeleted)
 {
     ASSERT_TRUE(client.ListHeaders());
     client.FlagForDeletion(0);
@@ -345,11 +345,12 @@ TEST_F(DovecotClientTest, ADeletionOfAMessageOthersRemovedStopsWithNothingDelete
     other.FlagForDeletion(2);
     ASSERT_TRUE(other.ExecuteFlagged());
 
-    EXPECT_FALSE(client.ExecuteFlagged());
-    EXPECT_EQ(client.lastFailure().kind, Pop3FailureKind::Network);
-    EXPECT_EQ(client.lastFailure().text,
-              QStringLiteral("Message 3 is no longer on the server as it was listed; list the mailbox again"));
-    EXPECT_EQ(dovecot.messages(account).size(), 2) << "message 1 is still there";
+    ASSERT_TRUE(client.ExecuteFlagged()) << client.lastFailure().text.toStdString();
+    EXPECT_EQ(client.lastDeletions().deleted, QList<int>{0});
+    EXPECT_EQ(client.lastDeletions().skipped, QList<int>{2});
+    const QList<QByteArray> left = dovecot.messages(account);
+    ASSERT_EQ(left.size(), 1);
+    EXPECT_TRUE(left.first().contains("Subject: Message 2\n"));
 }
 
 } // namespace

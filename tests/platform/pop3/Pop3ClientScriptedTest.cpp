@@ -1,4 +1,5 @@
 #include "platform/pop3/DialUpConnector.h"
+#include "platform/pop3/MessageKeeper.h"
 #include "platform/pop3/Pop3Client.h"
 #include "platform/pop3/Pop3Texts.h"
 #include "platform/pop3/ServerAddress.h"
@@ -751,7 +752,7 @@ TEST_F(ExecuteFlaggedTest, InANewSessionTheMessageIsFoundByItsUniqueId)
     EXPECT_EQ(server.committedDeletions(), QList<int>{2});
 }
 
-TEST_F(ExecuteFlaggedTest, AFlaggedMessageThatIsGoneStopsTheRunBeforeAnyDeletion)
+TEST_F(ExecuteFlaggedTest, AFlaggedMessageThatIsGoneIsSkippedAndTheOthersDeleted)
 {
     server.setUniqueIds({"id-a", "id-b", "id-c"});
     list();
@@ -759,36 +760,174 @@ TEST_F(ExecuteFlaggedTest, AFlaggedMessageThatIsGoneStopsTheRunBeforeAnyDeletion
     client.FlagForDeletion(1);
     server.setMessages({test::testMessage(1), test::testMessage(3)});
     server.setUniqueIds({"id-a", "id-c"});
+    ASSERT_TRUE(client.ExecuteFlagged()) << client.lastFailure().text.toStdString();
+    EXPECT_EQ(server.committedDeletions(), QList<int>{1});
+    EXPECT_EQ(client.lastDeletions().deleted, QList<int>{0});
+    EXPECT_EQ(client.lastDeletions().skipped, QList<int>{1});
+    EXPECT_THAT(events.events(), Contains(QStringLiteral("OnSkipped 1")));
+    EXPECT_THAT(events.events(), Not(Contains(QStringLiteral("OnDeleting 1"))));
+}
+
+TEST_F(ExecuteFlaggedTest, ADownloadOfAMessageThatIsGoneFails)
+{
+    server.setUniqueIds({"id-a", "id-b", "id-c"});
+    list();
+    client.FlagForRetrieval(1);
+    server.setMessages({test::testMessage(1), test::testMessage(3)});
+    server.setUniqueIds({"id-a", "id-c"});
     EXPECT_FALSE(client.ExecuteFlagged());
     expectFailure(Pop3FailureKind::Network,
                   QStringLiteral("Message 2 is no longer on the server as it was listed; list the mailbox again"));
-    EXPECT_EQ(commandsStartingWith("DELE"), 0);
-    EXPECT_TRUE(server.committedDeletions().isEmpty());
 }
 
-TEST_F(ExecuteFlaggedTest, WithoutUniqueIdsAChangedMessageIsRefused)
+// Without UIDL: what the server holds when the deletion runs, and which listed
+// messages (by testMessage number) the deletion may remove. Entry 1 (message 2)
+// is the one flagged.
+struct WithoutIdsCase
 {
-    server.setCapabilities({"TOP", "USER"});
-    list();
-    client.FlagForDeletion(1);
-    // Message 2 is now another message of the very same size.
+    const char *name;
+    QList<QByteArray> listed;
+    QList<QByteArray> now;
+    QList<int> committed; // message numbers of the deletion's session
+};
+
+class WithoutUniqueIdsTest : public ScriptedClientTest, public ::testing::WithParamInterface<WithoutIdsCase>
+{};
+
+QByteArray sameSizeOther()
+{
     QByteArray other = test::testMessage(2);
     other.replace("Message 2", "Message X");
-    server.setMessages({test::testMessage(1), other, test::testMessage(3)});
-    EXPECT_FALSE(client.ExecuteFlagged());
-    expectFailure(Pop3FailureKind::Network,
-                  QStringLiteral("Message 2 is no longer on the server as it was listed; list the mailbox again"));
-    EXPECT_EQ(commandsStartingWith("DELE"), 0);
+    return other;
 }
 
-TEST_F(ExecuteFlaggedTest, WithoutUniqueIdsAnUnchangedMessageIsDeleted)
+TEST_P(WithoutUniqueIdsTest, AMessageIsDeletedOnlyWhenItsSizeAndHeaderSingleItOut)
 {
-    server.setCapabilities({"TOP", "USER"});
-    list();
+    const WithoutIdsCase &c = GetParam();
+    server.setCapabilities({"TOP", "USER", "PIPELINING"});
+    server.setMessages(c.listed);
+    ASSERT_TRUE(client.ListHeaders());
     client.FlagForDeletion(1);
+    server.setMessages(c.now);
     ASSERT_TRUE(client.ExecuteFlagged()) << client.lastFailure().text.toStdString();
-    EXPECT_THAT(server.commands(), Contains(QByteArray("TOP 2 0")));
+    EXPECT_EQ(server.committedDeletions(), c.committed);
+    EXPECT_EQ(client.lastDeletions().deleted.size(), c.committed.size());
+    EXPECT_EQ(client.lastDeletions().skipped.size(), 1 - c.committed.size());
+    EXPECT_EQ(commandsStartingWith("DELE"), c.committed.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WithoutUniqueIdsTest,
+    ::testing::Values(
+        WithoutIdsCase{"Unchanged", test::testMessages(3), test::testMessages(3), {2}},
+        WithoutIdsCase{"MovedUpWhenAnotherWasRemoved",
+                       test::testMessages(3),
+                       {test::testMessage(2), test::testMessage(3)},
+                       {1}},
+        WithoutIdsCase{"MovedDownWhenMailArrivedBefore",
+                       test::testMessages(3),
+                       {test::testMessage(4), test::testMessage(1), test::testMessage(2), test::testMessage(3)},
+                       {3}},
+        WithoutIdsCase{"ReplacedByAnotherOfTheSameSize",
+                       test::testMessages(3),
+                       {test::testMessage(1), sameSizeOther(), test::testMessage(3)},
+                       {}},
+        WithoutIdsCase{"Gone", test::testMessages(3), {test::testMessage(1), test::testMessage(3)}, {}},
+        WithoutIdsCase{"ListedTwice",
+                       {test::testMessage(1), test::testMessage(2), test::testMessage(2)},
+                       {test::testMessage(1), test::testMessage(2), test::testMessage(2)},
+                       {}},
+        WithoutIdsCase{"DeliveredTwiceSinceTheListing",
+                       test::testMessages(3),
+                       {test::testMessage(1), test::testMessage(2), test::testMessage(3), test::testMessage(2)},
+                       {}}),
+    [](const ::testing::TestParamInfo<WithoutIdsCase> &info) { return std::string(info.param.name); });
+
+TEST_F(ExecuteFlaggedTest, WithoutUniqueIdsOnlyMessagesOfAFlaggedSizeAreAskedForTheirHeader)
+{
+    QByteArray longer = test::testMessage(3);
+    longer.append("one more body line\r\n");
+    server.setCapabilities({"TOP", "USER"});
+    server.setMessages({test::testMessage(1), test::testMessage(2), longer});
+    list();
+    client.FlagForDeletion(2);
+    ASSERT_TRUE(client.ExecuteFlagged()) << client.lastFailure().text.toStdString();
+    EXPECT_THAT(server.commands(), Contains(QByteArray("TOP 3 0")));
+    EXPECT_THAT(server.commands(), Not(Contains(QByteArray("TOP 1 0"))));
+    EXPECT_EQ(server.committedDeletions(), QList<int>{3});
+}
+
+// Keeps the messages it is handed, or refuses from the n-th on.
+class KeptCopies : public MessageKeeper
+{
+public:
+    bool keep(int index, const QByteArray &message, QString &error) override
+    {
+        if (refuseFrom >= 0 && int(kept.size()) >= refuseFrom) {
+            error = QStringLiteral("No space left on device");
+            return false;
+        }
+        kept.append({index, message});
+        return true;
+    }
+    QList<QPair<int, QByteArray>> kept;
+    int refuseFrom = -1;
+};
+
+TEST_F(ExecuteFlaggedTest, EachMessageIsKeptWholeBeforeItsDeletionIsSent)
+{
+    server.setMessages(test::testMessages(6));
+    KeptCopies copies;
+    client.setMessageKeeper(&copies);
+    list();
+    for (const int i : {0, 2, 3, 5})
+        client.FlagForDeletion(i);
+    ASSERT_TRUE(client.ExecuteFlagged()) << client.lastFailure().text.toStdString();
+    EXPECT_EQ(server.committedDeletions(), (QList<int>{1, 3, 4, 6}));
+    EXPECT_EQ(client.lastDeletions().deleted, (QList<int>{0, 2, 3, 5}));
+    ASSERT_EQ(copies.kept.size(), 4);
+    for (const auto &[index, message] : copies.kept)
+        EXPECT_EQ(message, test::testMessage(index + 1));
+    for (const int n : {1, 3, 4, 6}) {
+        const qsizetype retr = server.commands().indexOf("RETR " + QByteArray::number(n));
+        const qsizetype dele = server.commands().indexOf("DELE " + QByteArray::number(n));
+        ASSERT_GE(retr, 0);
+        EXPECT_GT(dele, retr) << "message " << n;
+    }
+    EXPECT_GT(server.mostCommandsAtOnce(), 1) << "the RETRs travel together";
+}
+
+TEST_F(ExecuteFlaggedTest, ACopyThatCannotBeKeptStopsTheRunWithNothingDeleted)
+{
+    server.setMessages(test::testMessages(4));
+    KeptCopies copies;
+    copies.refuseFrom = 1;
+    client.setMessageKeeper(&copies);
+    list();
+    client.FlagForDeletion(0);
+    client.FlagForDeletion(2);
+    const qsizetype listingCommands = server.commands().size();
+    EXPECT_FALSE(client.ExecuteFlagged());
+    expectFailure(Pop3FailureKind::Network,
+                  QStringLiteral("No copy of message 3 could be kept (No space left on device); nothing was deleted"));
+    EXPECT_TRUE(server.committedDeletions().isEmpty());
+    EXPECT_THAT(server.commands().mid(listingCommands), Not(Contains(QByteArray("DELE 3"))));
+    EXPECT_THAT(server.commands().mid(listingCommands), Not(Contains(QByteArray("QUIT"))));
+    EXPECT_TRUE(client.lastDeletions().deleted.isEmpty());
+}
+
+TEST_F(ExecuteFlaggedTest, AMessageTheServerWillNotSendIsSkippedNotDeleted)
+{
+    KeptCopies copies;
+    client.setMessageKeeper(&copies);
+    list();
+    client.FlagForDeletion(0);
+    client.FlagForDeletion(1);
+    server.script("RETR 1", Action::error("-ERR message is locked"));
+    ASSERT_TRUE(client.ExecuteFlagged()) << client.lastFailure().text.toStdString();
     EXPECT_EQ(server.committedDeletions(), QList<int>{2});
+    EXPECT_EQ(client.lastDeletions().skipped, QList<int>{0});
+    EXPECT_THAT(server.commands(), Not(Contains(QByteArray("DELE 1"))));
 }
 
 } // namespace

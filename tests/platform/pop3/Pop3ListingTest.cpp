@@ -103,23 +103,37 @@ TEST_F(Pop3ListingTest, FlaggedMessagesAreFoundAgainByUniqueId)
     const auto listed = entries({"a", "b", "c", "d"}, {1, 2, 3, 4}, {1, 3});
     // "a" was deleted elsewhere: every later message moved down by one.
     auto targets = MessageIdentity::byUniqueId(listed, {"b", "c", "d", "e"});
-    EXPECT_EQ(targets.missing, -1);
+    EXPECT_TRUE(targets.missing.isEmpty());
     EXPECT_EQ(targets.numbers, (QList<int>{0, 1, 0, 3}));
-    // "d" is gone: nothing may be acted on.
+    // "d" is gone: only "b" is found.
     targets = MessageIdentity::byUniqueId(listed, {"a", "b", "c"});
-    EXPECT_EQ(targets.missing, 3);
+    EXPECT_EQ(targets.missing, QList<int>{3});
+    EXPECT_EQ(targets.numbers, (QList<int>{0, 2, 0, 0}));
 }
 
-TEST_F(Pop3ListingTest, WithoutUniqueIdsNumberAndSizeMustHold)
+TEST_F(Pop3ListingTest, WithoutUniqueIdsSizeAndHeaderMustSingleOutTheMessage)
 {
-    const auto listed = entries({}, {10, 20, 30}, {0, 2});
-    EXPECT_EQ(MessageIdentity::byPosition(listed, {10, 20, 30, 40}).numbers, (QList<int>{1, 0, 3}));
-    EXPECT_EQ(MessageIdentity::byPosition(listed, {10, 30}).missing, 2);
-    EXPECT_EQ(MessageIdentity::byPosition(listed, {11, 20, 30}).missing, 0);
-    HeaderEntry one;
-    one.lines = {"Subject: a", ""};
-    EXPECT_TRUE(MessageIdentity::sameHeader(one, {"Subject: a", ""}));
-    EXPECT_FALSE(MessageIdentity::sameHeader(one, {"Subject: b", ""}));
+    auto listed = entries({}, {10, 20, 30, 30}, {0, 2});
+    listed[0].lines = {"Subject: a", ""};
+    listed[1].lines = {"Subject: b", ""};
+    listed[2].lines = {"Subject: c", ""};
+    listed[3].lines = {"Subject: d", ""};
+    // Only messages of a flagged size are worth their header.
+    EXPECT_EQ(MessageIdentity::headerCandidates(listed, {20, 10, 30, 40}), (QList<int>{2, 3}));
+
+    const QHash<int, HeaderLines> now{{1, HeaderLines{"Subject: c", ""}}, {2, HeaderLines{"Subject: a", ""}}};
+    auto targets = MessageIdentity::byHeader(listed, {30, 10}, now);
+    EXPECT_EQ(targets.numbers, (QList<int>{2, 0, 1, 0}));
+    EXPECT_TRUE(targets.missing.isEmpty());
+
+    // The same size with another header, or the same header at another size, is another message.
+    targets = MessageIdentity::byHeader(listed, {30, 11}, {{1, HeaderLines{"Subject: a", ""}}, {2, HeaderLines{"Subject: a", ""}}});
+    EXPECT_EQ(targets.missing, (QList<int>{0, 2}));
+
+    // Twins on the server: neither is touched.
+    targets = MessageIdentity::byHeader(listed, {10, 10}, {{1, HeaderLines{"Subject: a", ""}}, {2, HeaderLines{"Subject: a", ""}}});
+    EXPECT_EQ(targets.numbers.at(0), 0);
+    EXPECT_EQ(targets.missing.first(), 0);
 }
 
 } // namespace

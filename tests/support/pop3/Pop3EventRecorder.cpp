@@ -22,6 +22,7 @@ Pop3EventRecorder::Pop3EventRecorder(Pop3Client &client)
         record(QStringLiteral("OnUserMessageSave ") + QString::number(i));
     });
     connect(&client, &Pop3Client::OnDeleting, this, indexed("OnDeleting"));
+    connect(&client, &Pop3Client::OnSkipped, this, indexed("OnSkipped"));
     connect(&client, &Pop3Client::OnDataTransfered, this, plain("OnDataTransfered"));
     connect(&client, &Pop3Client::OnClosing, this, plain("OnClosing"));
     connect(&client, &Pop3Client::OnClosed, this, plain("OnClosed"));
