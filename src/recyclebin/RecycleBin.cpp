@@ -3,6 +3,7 @@
 #include "recyclebin/KeptMessageIndex.h"
 
 #include "platform/Clock.h"
+#include "platform/DataFolder.h"
 #include "platform/PrivateFiles.h"
 
 #include <QDir>
@@ -51,6 +52,11 @@ bool writeNewFile(const QString &path, const QByteArray &bytes, QString &error)
 } // namespace
 
 RecycleBin::RecycleBin(QString folder, const Clock &clock) : m_folder(std::move(folder)), m_clock(clock) {}
+
+RecycleBin::RecycleBin(const DataFolder &dataFolder, const Clock &clock)
+    : RecycleBin(dataFolder.file(QString::fromLatin1(kFolderName)), clock)
+{
+}
 
 QString RecycleBin::indexPath() const
 {

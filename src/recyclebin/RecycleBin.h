@@ -12,6 +12,7 @@
 namespace tarnwell {
 
 class Clock;
+class DataFolder;
 
 // Copies of the messages deleted on a server, one ".eml" file each (the bytes the
 // server sent, which mail programs import), named so that they sort by the time of
@@ -25,6 +26,8 @@ public:
     static constexpr const char *kIndexName = "index.jsonl";
 
     RecycleBin(QString folder, const Clock &clock);
+    // The bin of a data folder.
+    RecycleBin(const DataFolder &dataFolder, const Clock &clock);
 
     const QString &folder() const { return m_folder; }
 
