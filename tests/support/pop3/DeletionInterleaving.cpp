@@ -44,7 +44,7 @@ QByteArray tagOfEntry(const HeaderEntry &entry)
     for (qsizetype i = 0; i < entry.lines.size(); ++i) {
         const QByteArrayView line = entry.lines.at(i);
         if (line.startsWith("X-Tag: "))
-            return line.mid(7).trimmed().toByteArray();
+            return line.toByteArray().mid(7).trimmed();
     }
     return {};
 }
