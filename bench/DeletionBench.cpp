@@ -31,6 +31,9 @@ namespace {
 
 constexpr int kOneWayDelayMs = 10;
 constexpr int kMessages = 2000;
+// Each case runs this often on a fresh mailbox; the fastest run is shown, the
+// machine's other load being what makes the others slower.
+constexpr int kTries = 3;
 
 struct Timing
 {
@@ -146,12 +149,28 @@ int main(int argc, char **argv)
     int status = 0;
     for (const auto &[setting, server] : {std::pair{"direct", direct}, std::pair{"delayed 20 ms", delayed}}) {
         for (const bool withBin : {false, true}) {
-            const std::optional<Timing> t = run(server, makeUser(dovecot, ++sequence), withBin ? &bin : nullptr);
-            report(setting, withBin ? "bin" : "none", t);
-            status = t ? status : 1;
+            std::optional<Timing> best;
+            for (int attempt = 0; attempt < kTries; ++attempt) {
+                const std::optional<Timing> t = run(server, makeUser(dovecot, ++sequence), withBin ? &bin : nullptr);
+                if (!t) {
+                    best.reset();
+                    break;
+                }
+                if (!best || t->deleting + t->relisting < best->deleting + best->relisting) {
+                    const double listing = best ? qMin(best->listing, t->listing) : t->listing;
+                    best = t;
+                    best->listing = listing;
+                } else {
+                    best->listing = qMin(best->listing, t->listing);
+                }
+            }
+            report(setting, withBin ? "bin" : "none", best);
+            status = best ? status : 1;
         }
     }
-    std::printf("whole run: the delete session and the relisting; run / listing: its time over the listing alone.\n");
+    std::printf("whole run: the delete session and the relisting; run / listing: its time over the listing alone.\n"
+                "Fastest of %d runs each (the listing: its fastest).\n",
+                kTries);
 
     QMetaObject::invokeMethod(relay, [relay] { delete relay; }, Qt::BlockingQueuedConnection);
     relayThread.quit();

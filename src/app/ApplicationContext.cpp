@@ -1,8 +1,28 @@
 #include "ApplicationContext.h"
 
+#include "classify/pipeline/ExplainMessage.h"
+#include "platform/ByteText.h"
 #include "platform/SettingsStore.h"
 
 namespace tarnwell {
+
+namespace {
+
+// What marked a row, in one line for the recycle bin: the explanation's findings
+// without its opening lines about sender and subject.
+QString markReason(Classifier &classifier, int row)
+{
+    const QList<QByteArray> lines = explainMessage(classifier, row);
+    QStringList findings;
+    for (qsizetype i = 3; i < lines.size(); ++i) {
+        const QString line = displayText(lines.at(i)).trimmed();
+        if (!line.isEmpty())
+            findings << line;
+    }
+    return findings.join(QStringLiteral(" / "));
+}
+
+} // namespace
 
 ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &settings, UserPrompter &prompter)
     : m_folder(folder),
@@ -10,8 +30,17 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
       m_prompter(prompter),
       m_general(folder, settings, m_formats, prompter),
       m_mail(settings, prompter, m_formats, m_schedule.automaticChecking(), m_general.checkOptions(), m_general.options()),
-      m_rules(folder, prompter, m_mail)
-{}
+      m_rules(folder, prompter, m_mail),
+      m_recycleBin(folder, m_general.clock()),
+      m_deletionRun(DeletionRun::Parts{m_mail.serverOperation(), m_mail.rowSink(), m_mail.client(), m_mail.list(),
+                                       m_schedule.automaticChecking(), m_general.options(), settings, prompter,
+                                       m_general.activityLog(), m_recycleBin})
+{
+    m_deletionRun.setDeletionRefusal([this] { return m_rules.files().deletionRefusal(); });
+    m_deletionRun.setWhyMarked([this](int row) { return markReason(m_rules.classifier(), row); });
+    m_deletionRun.setLauncher(
+        [this] { m_mail.mailProgramLaunch().btLaunchClick(m_general.options().mailer); });
+}
 
 void ApplicationContext::start()
 {
@@ -23,6 +52,10 @@ void ApplicationContext::start()
     m_rules.start([this](const QString &text) { m_mail.serverOperation().reportStatus(text); });
     m_mail.start(m_folder, m_settings.integer(QStringLiteral("Server"), QStringLiteral("Which"), 1),
                  m_general.dialUpAtStart());
+    // With no copies kept, those kept before stay until the user empties the bin.
+    const int keepDays = m_general.options().keepDeletedDays;
+    if (keepDays > 0)
+        m_recycleBin.purge(keepDays);
 }
 
 void ApplicationContext::recordChecks()

@@ -5,7 +5,9 @@
 #include "RuleSettings.h"
 #include "Schedule.h"
 
+#include "mail/DeletionRun.h"
 #include "platform/RegionalFormats.h"
+#include "recyclebin/RecycleBin.h"
 
 namespace tarnwell {
 
@@ -15,7 +17,8 @@ class UserPrompter;
 
 // The engine for the whole run, as a few services: the schedule (automatic
 // checking), the general settings, the mail session (mailboxes, client, list, the
-// server operations) and the rule settings (the working copy and the classifier).
+// server operations) and the rule settings (the working copy and the classifier);
+// and the deletion run, which uses all four, with the recycle bin it fills.
 // The desktop program and tarnwell-cli build it the same way and hand out
 // references; there are no globals.
 class ApplicationContext final
@@ -40,6 +43,9 @@ public:
     GeneralSettings &general() { return m_general; }
     MailSession &mail() { return m_mail; }
     RuleSettings &rules() { return m_rules; }
+    DeletionRun &deletionRun() { return m_deletionRun; }
+    // Copies of the deleted messages, purged of old ones at start.
+    RecycleBin &recycleBin() { return m_recycleBin; }
 
     // From now on every check leaves its traces as the window's do: the activity
     // log's check and error lines, and the rule tables saved with their hit counts.
@@ -54,6 +60,8 @@ private:
     GeneralSettings m_general;
     MailSession m_mail;
     RuleSettings m_rules;
+    RecycleBin m_recycleBin;
+    DeletionRun m_deletionRun;
     bool m_recordingChecks = false;
 };
 

@@ -75,7 +75,7 @@ bool ServerOperation::isInteractive() const
     return (m_window && m_window->isShown()) || !m_automatic.isUnattendedCheck();
 }
 
-QString ServerOperation::talk(const QString &progressTitle, const std::function<bool()> &exchange)
+QString ServerOperation::talk(const QString &progressTitle, const std::function<bool()> &exchange, FailureBox box)
 {
     Q_ASSERT(m_running);
     // No automatic check starts in the middle of this operation.
@@ -90,7 +90,7 @@ QString ServerOperation::talk(const QString &progressTitle, const std::function<
         returnToIdle();
         return {};
     }
-    return failed();
+    return failed(box);
 }
 
 void ServerOperation::goBusy(const QString &progressTitle)
@@ -111,13 +111,13 @@ void ServerOperation::returnToIdle()
     Q_EMIT busyChanged(false);
 }
 
-QString ServerOperation::failed()
+QString ServerOperation::failed(FailureBox box)
 {
     const QString message = CheckFailureMessage(m_client.lastFailure(), m_client.server(), m_client.userName());
     if (m_client.IsConnected())
         m_client.Disconnect();
     returnToIdle();
-    if (isInteractive() && !m_quiet)
+    if (box == FailureBox::Shown && isInteractive() && !m_quiet)
         m_prompter.error(message);
     return message;
 }

@@ -53,11 +53,17 @@ public:
     // While talking to the server; a cancel ends it at once.
     bool isBusy() const { return m_busy; }
 
+    // Whether a failure is put before an interactive user in a message box; the
+    // deletion run tells of its failures only in the status bar and the log.
+    enum class FailureBox { Shown, None };
+
     // Talks to the server through `exchange`, which returns false on failure: busy
     // meanwhile with the progress dialog titled `progressTitle` for an interactive
     // user. Returns the failure's message, shown to an interactive user after the
-    // return to idle, or a null string when the exchange worked.
-    QString talk(const QString &progressTitle, const std::function<bool()> &exchange);
+    // return to idle (unless FailureBox::None), or a null string when the exchange
+    // worked.
+    QString talk(const QString &progressTitle, const std::function<bool()> &exchange,
+                 FailureBox box = FailureBox::Shown);
 
     // Exit-as-Cancel and the progress dialog's "Click to cancel".
     void cancel();
@@ -87,7 +93,7 @@ Q_SIGNALS:
 private:
     void goBusy(const QString &progressTitle);
     void returnToIdle();
-    QString failed();
+    QString failed(FailureBox box);
 
     void opened();
     void clientCanceled();

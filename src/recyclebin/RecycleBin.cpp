@@ -70,12 +70,15 @@ QString RecycleBin::filePath(const QString &id) const
 
 bool RecycleBin::prepareFolder(QString &error) const
 {
+    if (m_prepared && QFileInfo::exists(m_folder))
+        return true;
     QDir dir(m_folder);
     if (!dir.exists() && !dir.mkpath(QStringLiteral("."))) {
         error = QStringLiteral("cannot create the folder %1").arg(m_folder);
         return false;
     }
     QFile::setPermissions(m_folder, PrivateFiles::kFolder);
+    m_prepared = true;
     return true;
 }
 

@@ -63,6 +63,7 @@ private:
 
     QString m_folder;
     const Clock &m_clock;
+    mutable bool m_prepared = false; // the folder exists and is the user's alone
 };
 
 } // namespace tarnwell

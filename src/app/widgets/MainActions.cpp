@@ -20,6 +20,7 @@ MainActions::MainActions(QObject *parent) : QObject(parent)
     m_about = add(QStringLiteral("actAbout"), QStringLiteral("A&bout"));
     m_smashIt = add(QStringLiteral("actSmashIt"), QStringLiteral("Smash it"));
     m_help = add(QStringLiteral("actHelp"), QStringLiteral("&Help"));
+    m_recycleBin = add(QStringLiteral("actRecycleBin"), QStringLiteral("&Recycle bin"));
     m_whyMarked = add(QStringLiteral("actWhyMarked"), QStringLiteral("Why was this e-mail marked?"));
     m_addSenderDomains =
         add(QStringLiteral("actAddSenderDomains"), QStringLiteral("Add selected sender(s) domain to spam list"));
@@ -60,7 +61,7 @@ void MainActions::update(const State &state)
 
     // While the server is busy only Exit, as Cancel, is left; the rest would start a
     // second operation or change the list under it.
-    for (QAction *action : {m_check, m_settings, m_general, m_spam, m_stats, m_about, m_smashIt, m_help})
+    for (QAction *action : {m_check, m_settings, m_general, m_spam, m_stats, m_about, m_smashIt, m_help, m_recycleBin})
         enable(action, idle);
     m_exit->setText(state.busy ? QStringLiteral("Cancel")
                                : (state.trayMode ? QStringLiteral("&Hide") : QStringLiteral("E&xit")));

@@ -45,6 +45,8 @@ public:
     QAction *about() const { return m_about; }
     QAction *smashIt() const { return m_smashIt; }
     QAction *help() const { return m_help; }
+    // The kept copies of deleted messages.
+    QAction *recycleBin() const { return m_recycleBin; }
     // The list's right-click menu.
     QAction *whyMarked() const { return m_whyMarked; }
     QAction *addSenderDomains() const { return m_addSenderDomains; }
@@ -80,6 +82,7 @@ private:
     QAction *m_about = nullptr;
     QAction *m_smashIt = nullptr;
     QAction *m_help = nullptr;
+    QAction *m_recycleBin = nullptr;
     QAction *m_whyMarked = nullptr;
     QAction *m_addSenderDomains = nullptr;
     QAction *m_addMessages = nullptr;

@@ -27,6 +27,8 @@ SettingsDropDown::SettingsDropDown(QWidget *parent) : QFrame(parent, Qt::Popup)
                   QStringLiteral("The version and the makers of Tarnwell"));
     m_blammo = add(QStringLiteral("btBlammo"), QStringLiteral("Smash it"), QStringLiteral("smash"),
                    QStringLiteral("Bust a spam"));
+    m_bin = add(QStringLiteral("btRecycleBin"), QStringLiteral("&Recycle bin"), QStringLiteral("bin"),
+                QStringLiteral("Copies of the messages Tarnwell deleted on your servers"));
     m_help = add(QStringLiteral("btHelp"), QStringLiteral("&Help"), QStringLiteral("help"),
                  QStringLiteral("Open the help"));
     m_resetDemo = add(QStringLiteral("btResetDemo"), QStringLiteral("Reset demo"), QStringLiteral("reset-demo"),
@@ -53,7 +55,8 @@ void SettingsDropDown::follow(const MainActions &actions)
 {
     const std::pair<PictureButton *, QAction *> pairs[] = {
         {m_general, actions.generalSettings()}, {m_spam, actions.spamSettings()}, {m_stats, actions.stats()},
-        {m_about, actions.about()},             {m_blammo, actions.smashIt()},    {m_help, actions.help()},
+        {m_about, actions.about()},             {m_blammo, actions.smashIt()},    {m_bin, actions.recycleBin()},
+        {m_help, actions.help()},
     };
     for (const auto &[button, action] : pairs) {
         // The panel closes first, so a modal dialog opened by the command is not

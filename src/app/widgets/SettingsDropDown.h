@@ -8,7 +8,8 @@ class MainActions;
 class PictureButton;
 
 // The panel that drops down from "Settings && Stats": General settings, Spam
-// settings, Stats, About, Smash it, Help, and on the demo mailbox Reset demo.
+// settings, Stats, About, Smash it, Recycle bin, Help, and on the demo mailbox Reset
+// demo.
 class SettingsDropDown : public QFrame
 {
     Q_OBJECT
@@ -25,6 +26,7 @@ public:
     PictureButton *btStats() const { return m_stats; }
     PictureButton *btAbout() const { return m_about; }
     PictureButton *btBlammo() const { return m_blammo; }
+    PictureButton *btRecycleBin() const { return m_bin; }
     PictureButton *btHelp() const { return m_help; }
     PictureButton *btResetDemo() const { return m_resetDemo; }
 
@@ -52,6 +54,7 @@ private:
     PictureButton *m_stats = nullptr;
     PictureButton *m_about = nullptr;
     PictureButton *m_blammo = nullptr;
+    PictureButton *m_bin = nullptr;
     PictureButton *m_help = nullptr;
     PictureButton *m_resetDemo = nullptr;
     int m_nextX = 0;

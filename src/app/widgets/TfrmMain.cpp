@@ -27,6 +27,8 @@
 #include "platform/PrintableText.h"
 #include "platform/UserPrompter.h"
 #include "platform/widgets/CertificateDialog.h"
+#include "platform/widgets/DesktopShell.h"
+#include "recyclebin/widgets/RecycleBinWindow.h"
 #include "rules_ui/TfrmOptionsMain.h"
 #include "statistics/widgets/StatisticsCommand.h"
 
@@ -125,6 +127,9 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     m_actions->provide(m_actions->launch());
     connect(m_actions->stats(), &QAction::triggered, this, &TfrmMain::btStatsClick);
     m_actions->provide(m_actions->stats());
+    connect(m_actions->deleteMarked(), &QAction::triggered, this, &TfrmMain::btDeleteClick);
+    m_actions->provide(m_actions->deleteMarked());
+    connect(m_actions->recycleBin(), &QAction::triggered, this, &TfrmMain::recycleBinClick);
     m_buttons->follow(*m_actions);
     m_dropDown->follow(*m_actions);
     m_listView->setContextMenu(new MessageListMenu(*m_actions, m_listView));
@@ -454,6 +459,22 @@ void TfrmMain::ResetButtonClick()
 void TfrmMain::btRemarkClick()
 {
     m_marks.btRemarkClick();
+}
+
+void TfrmMain::btDeleteClick()
+{
+    stopAlarm();
+    m_context.deletionRun().btDeleteClick();
+    updateCommands();
+}
+
+void TfrmMain::recycleBinClick()
+{
+    // A modal window: no automatic check deletes behind it.
+    const AutomaticChecking::Pause pause = m_context.schedule().automaticChecking().pause();
+    DesktopShell shell;
+    RecycleBinWindow window(m_context.recycleBin(), m_prompter, shell, this);
+    window.exec();
 }
 
 void TfrmMain::btLaunchClick()

@@ -77,6 +77,11 @@ public:
     void ResetButtonClick();
     void btRemarkClick();
     MarkCommands &markCommands() { return m_marks; }
+    // "&Delete marked msgs" (key D): the deletion run, then the commands as the list
+    // now requires.
+    void btDeleteClick();
+    // "Recycle bin" of the Settings && Stats panel: the kept copies of deleted mail.
+    void recycleBinClick();
     // "&Launch e-mail program" (key L): the mail program of the General settings.
     void btLaunchClick();
     // The same for the program named by `mailer` (the Mail program page's text).

@@ -118,13 +118,10 @@ TEST_F(MainWindowActionsTest, ButtonKeyAndMenuShareOneAction)
     window().listView()->setCurrentIndex(list.index(0, 0));
     const auto releaseKey = [this](Qt::Key key) { QTest::keyRelease(window().listView(), key); };
 
-    releaseKey(Qt::Key_D);
-    QTest::mouseClick(buttons().btDelete(), Qt::LeftButton);
-    EXPECT_EQ(deletion.count(), 0) << "no deletion before the feature arrives";
-    EXPECT_FALSE(buttons().btDelete()->isEnabled());
-
-    actions.provide(actions.deleteMarked());
+    actions.whyMarked()->trigger();
+    EXPECT_EQ(why.count(), 0) << "nothing before the feature arrives";
     actions.provide(actions.whyMarked());
+
     EXPECT_TRUE(buttons().btDelete()->isEnabled());
     releaseKey(Qt::Key_D);
     QTest::mouseClick(buttons().btDelete(), Qt::LeftButton);

@@ -147,11 +147,11 @@ TEST_F(MainWindowColumnsTest, EveryButtonExplainsItselfAndNamesItsKey)
     for (QObject *child : window().settingsDropDown()->children())
         if (auto *button = qobject_cast<PictureButton *>(child))
             tips << button->toolTip();
-    ASSERT_EQ(tips.size(), 15); // "Reset demo" among them, shown on the demo mailbox
+    ASSERT_EQ(tips.size(), 16); // "Reset demo" among them, shown on the demo mailbox
     for (const QString &tip : tips)
         EXPECT_FALSE(tip.isEmpty());
     tips.removeDuplicates();
-    EXPECT_EQ(tips.size(), 15) << "each button says what it does";
+    EXPECT_EQ(tips.size(), 16) << "each button says what it does";
 }
 
 TEST_F(MainWindowColumnsTest, TheMarkPictureNamesTheMarkOnHover)

@@ -234,7 +234,7 @@ TEST_F(MainWindowTest, TheListIsAMultiSelectReportThatNeverSorts)
     EXPECT_FALSE(view->header()->sectionsClickable());
 }
 
-TEST_F(MainWindowTest, TheSettingsDropDownHoldsItsSixButtonsAndEndsAfterHelp)
+TEST_F(MainWindowTest, TheSettingsDropDownHoldsItsSevenButtonsAndEndsAfterHelp)
 {
     start();
     QTest::mouseClick(buttons().btOptions(), Qt::LeftButton);
@@ -243,11 +243,12 @@ TEST_F(MainWindowTest, TheSettingsDropDownHoldsItsSixButtonsAndEndsAfterHelp)
 
     QStringList captions;
     for (PictureButton *b : {dropDown->btGeneral(), dropDown->btSpamSetup(), dropDown->btStats(), dropDown->btAbout(),
-                             dropDown->btBlammo(), dropDown->btHelp()}) {
+                             dropDown->btBlammo(), dropDown->btRecycleBin(), dropDown->btHelp()}) {
         captions << b->text();
         EXPECT_EQ(b->size(), QSize(54, 64));
     }
-    EXPECT_THAT(captions, ElementsAre("&General settings", "S&pam settings", "S&tats", "A&bout", "Smash it", "&Help"));
+    EXPECT_THAT(captions, ElementsAre("&General settings", "S&pam settings", "S&tats", "A&bout", "Smash it",
+                                      "&Recycle bin", "&Help"));
     EXPECT_EQ(dropDown->width(), dropDown->btHelp()->geometry().right() + 1 + 5);
     dropDown->hide();
 }
