@@ -10,12 +10,15 @@
 #include "demo/DemoHome.h"
 #include "demo/DemoMode.h"
 #include "demo/server/Maildrop.h"
+#include "recyclebin/RecycleBin.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 using namespace tarnwell;
 using namespace tarnwell::test;
@@ -120,4 +123,29 @@ TEST_F(DemoWindowTest, ResetDemoPutsTheMessagesBackAndChecksAgain)
     window().settingsDropDown()->btResetDemo()->click();
     EXPECT_EQ(drop.snapshot().size(), kDemoMarks.size());
     EXPECT_EQ(marks(), kDemoMarks);
+}
+
+// The newcomer's whole round: check, delete the marked mail, check again, find the
+// deleted messages in the recycle bin.
+TEST_F(DemoWindowTest, DeletingTheMarkedMailLeavesTheOrdinaryMailAndFillsTheRecycleBin)
+{
+    startDemo();
+    window().btListClick();
+    ASSERT_EQ(marks(), kDemoMarks);
+    const auto marked = std::count_if(kDemoMarks.begin(), kDemoMarks.end(), isMarkedForDeletion);
+
+    prompter.setNextConfirmation(true);
+    window().btDeleteClick();
+    const Maildrop drop(DemoHome(folder).maildir());
+    EXPECT_EQ(drop.snapshot().size(), kDemoOrdinaryCount);
+    EXPECT_EQ(context().recycleBin().messages().size(), marked);
+
+    window().btListClick();
+    EXPECT_EQ(listedRows(), kDemoOrdinaryCount);
+    for (int mark : marks())
+        EXPECT_FALSE(isMarkedForDeletion(mark)) << "mark " << mark << " left after deleting";
+    QStringList binSubjects;
+    for (const KeptMessage &kept : context().recycleBin().messages())
+        binSubjects.append(kept.subject);
+    EXPECT_TRUE(binSubjects.contains(QString::fromUtf8("Специальное предложение только сегодня")));
 }
