@@ -7,6 +7,7 @@
 #include "app/widgets/MessageListView.h"
 #include "app/widgets/PictureButton.h"
 #include "app/widgets/TfrmViewHeader.h"
+#include "mail/DeletionRun.h"
 
 #include <QAction>
 #include <QSignalSpy>
@@ -118,14 +119,13 @@ TEST_F(MainWindowActionsTest, ButtonKeyAndMenuShareOneAction)
     window().listView()->setCurrentIndex(list.index(0, 0));
     const auto releaseKey = [this](Qt::Key key) { QTest::keyRelease(window().listView(), key); };
 
-    actions.whyMarked()->trigger();
-    EXPECT_EQ(why.count(), 0) << "nothing before the feature arrives";
-    actions.provide(actions.whyMarked());
-
+    // Nothing is marked, so each way to the deletion only says so.
     EXPECT_TRUE(buttons().btDelete()->isEnabled());
     releaseKey(Qt::Key_D);
     QTest::mouseClick(buttons().btDelete(), Qt::LeftButton);
     EXPECT_EQ(deletion.count(), 2);
+    const QString nothingMarked = QString::fromLatin1(DeletionRun::kNothingMarked);
+    EXPECT_THAT(prompter.texts(), ElementsAre(nothingMarked, nothingMarked));
 
     MessageListMenu *menu = window().listView()->contextMenu();
     EXPECT_EQ(menu->whyMarked(), actions.whyMarked());
