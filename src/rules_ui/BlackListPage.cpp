@@ -147,9 +147,9 @@ bool BlackListPage::isEditing() const
 void BlackListPage::setEditing(bool editing)
 {
     m_editor->setReadOnly(!editing);
-    QPalette palette = m_editor->palette();
-    palette.setColor(QPalette::Base, editing ? Qt::white : QColor(0xd4, 0xd0, 0xc8));
-    m_editor->setPalette(palette);
+    // Grey while read-only: the window colour of the desktop's palette, so that the
+    // text keeps its contrast in a dark theme too.
+    m_editor->viewport()->setBackgroundRole(editing ? QPalette::Base : QPalette::Window);
     m_save->setEnabled(editing);
     m_cancel->setEnabled(editing);
 }

@@ -5,11 +5,26 @@
 #include "classify/rules/RuleColumns.h"
 #include "classify/rules/RuleRowCommands.h"
 #include "platform/ByteText.h"
+#include "platform/widgets/ReadableColour.h"
 
 #include <QBrush>
 #include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 
 namespace tarnwell {
+
+namespace {
+
+// The blue of a rule that only marks: the desktop's link colour, which is blue on a
+// light palette and a lighter blue on a dark one, kept readable on the cells.
+QColor matchesBlue()
+{
+    const QPalette palette = QGuiApplication::palette();
+    return readableOn(palette.color(QPalette::Link), palette.color(QPalette::Base), 4.5);
+}
+
+} // namespace
 
 RuleTableModel::RuleTableModel(RuleTable &table, QObject *parent) : QAbstractTableModel(parent), m_table(table) {}
 
@@ -59,7 +74,7 @@ QVariant RuleTableModel::data(const QModelIndex &index, int role) const
     case Qt::ForegroundRole:
         if (isMatchesColumn(column) && m_table.kind() != RuleTableKind::WhiteList
             && !m_table.isYes(row, SubjectColumn::Delete))
-            return QBrush(Qt::blue);
+            return QBrush(matchesBlue());
         return {};
     case Qt::TextAlignmentRole:
         if (column == hitsColumn(m_table.kind()))

@@ -1,12 +1,17 @@
 #include "about/widgets/VersionCheckDialog.h"
 
+#include "support/Looks.h"
 #include "support/PrintTo.h"
 #include "support/RecordingPrompter.h"
 #include "support/RecordingShell.h"
 #include "support/http/LoopbackHttpServer.h"
 
+#include "platform/widgets/ReadableColour.h"
+
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -171,4 +176,33 @@ TEST_F(VersionCheckDialogTest, ClosingDuringTheCheckEndsItQuietly)
     EXPECT_TRUE(prompter.shown().isEmpty()) << qPrintable(prompter.texts().join('|'));
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_FALSE(dialog->check().isRunning());
+}
+
+TEST_F(VersionCheckDialogTest, NotesColoursAndLinksStayReadableInADarkPalette)
+{
+    server.setBody("/tw/ver.txt", "1.10.1\r\n");
+    server.setBody("/tw/note.rtf", "{\\rtf1\\ansi{\\colortbl ;\\red0\\green0\\blue128;\\red200\\green0\\blue0;}"
+                                   "{\\cf1 Navy} {\\cf2 Red} see https://www.velmora.example/news\\par}");
+    const QPalette saved = QApplication::palette();
+    const QPalette dark = test::paletteFor(test::Shade::Dark);
+    test::usePalette(dark);
+    dialog->show();
+    dialog->btCheckClick();
+    test::usePalette(saved);
+
+    const QColor base = dark.color(QPalette::Base);
+    QStringList coloured;
+    for (QTextBlock block = dialog->notes()->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.hasProperty(QTextFormat::ForegroundBrush))
+                continue;
+            coloured << it.fragment().text().trimmed();
+            const QColor colour = format.foreground().color();
+            EXPECT_GE(contrastRatio(colour, base), 4.5) << it.fragment().text().toStdString() << " "
+                                                         << colour.name().toStdString();
+        }
+    }
+    EXPECT_TRUE(coloured.contains("Navy"));
+    EXPECT_TRUE(coloured.contains("https://www.velmora.example/news"));
 }

@@ -1,11 +1,14 @@
 #include "StatisticsLog.h"
 
+#include "support/Looks.h"
 #include "support/PrintTo.h"
 #include "support/RecordingPrompter.h"
 #include "support/TempHome.h"
 
 #include "platform/SettingsStore.h"
+#include "platform/widgets/ReadableColour.h"
 #include "statistics/ActivityStatistics.h"
+#include "statistics/widgets/ActivityChartPages.h"
 #include "statistics/widgets/ActivityChartWindow.h"
 #include "statistics/widgets/ActivityTableModel.h"
 #include "statistics/widgets/DateRangeDialog.h"
@@ -26,6 +29,7 @@
 #include <QFrame>
 #include <QHeaderView>
 #include <QHorizontalBarSeries>
+#include <QLegend>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -200,6 +204,73 @@ TEST_F(StatisticsWindowTest, EveryPageAfterOK)
                 ElementsAre("1/7/2001|8:06 AM|pop.a|alice|900|seller@spam.example|spam.example",
                             "1/7/2001|8:45 AM|pop.a|alice|10000|seller@spam.example|spam.example",
                             "1/8/2001|9:02 PM|pop.b|BOB|35|x@other.example|other.example"));
+}
+
+// The colours of every series of a chart, in order.
+QList<QColor> seriesColours(QChart *chart)
+{
+    QList<QColor> colours;
+    for (QAbstractSeries *series : chart->series()) {
+        if (auto *bars = qobject_cast<QAbstractBarSeries *>(series)) {
+            for (QBarSet *set : bars->barSets())
+                colours.append(set->color());
+        } else if (auto *line = qobject_cast<QLineSeries *>(series)) {
+            colours.append(line->color());
+        } else if (auto *pie = qobject_cast<QPieSeries *>(series)) {
+            for (QPieSlice *slice : pie->slices())
+                colours.append(slice->color());
+        }
+    }
+    return colours;
+}
+
+TEST_F(StatisticsWindowTest, ChartsTakeTheDesktopsPaletteAndStayReadableInADarkOne)
+{
+    const QPalette saved = QApplication::palette();
+    auto window = openWindow(kLog);
+    const ActivityChartWindow::Page charts[] = {ActivityChartWindow::DayOfWeek,   ActivityChartWindow::HourOfDay,
+                                                ActivityChartWindow::DayByDay,    ActivityChartWindow::PercentDeleted,
+                                                ActivityChartWindow::TopDomains,  ActivityChartWindow::TopSpammers};
+
+    const QPalette dark = paletteFor(Shade::Dark);
+    usePalette(dark);
+    const QColor background = dark.color(QPalette::Base);
+    for (ActivityChartWindow::Page page : charts) {
+        SCOPED_TRACE(window->pages()->tabText(page).toStdString());
+        QChart *chart = window->chartOf(page);
+        EXPECT_EQ(chart->backgroundBrush().color(), background);
+        EXPECT_FALSE(drawn(chart).isEmpty()) << "drawn again, not emptied";
+        for (const QColor &colour : seriesColours(chart))
+            EXPECT_GE(contrastRatio(colour, background), 3.0) << colour.name().toStdString();
+        for (QAbstractAxis *axis : chart->axes()) {
+            EXPECT_GE(contrastRatio(axis->labelsColor(), background), 4.5);
+            EXPECT_GE(contrastRatio(axis->titleBrush().color(), background), 4.5);
+        }
+        if (chart->legend()->isVisible()) {
+            EXPECT_GE(contrastRatio(chart->legend()->labelColor(), background), 4.5);
+        }
+        for (QAbstractSeries *series : chart->series()) {
+            if (auto *pie = qobject_cast<QPieSeries *>(series)) {
+                for (QPieSlice *slice : pie->slices())
+                    EXPECT_GE(contrastRatio(slice->labelColor(), background), 4.5);
+            }
+        }
+    }
+    EXPECT_THAT(drawn(window->chartOf(ActivityChartWindow::DayOfWeek)),
+                ElementsAre(Drawn{"Number Found", {3, 0, 0, 0, 0, 0, 2}},
+                            Drawn{"Number Deleted", {2, 1, 0, 0, 0, 0, 0}},
+                            Drawn{"E-mail Check", {1, 1, 0, 0, 0, 0, 1}}));
+
+    // Back on a light palette the colours are the described ones again.
+    usePalette(paletteFor(Shade::Light));
+    EXPECT_THAT(seriesColours(window->chartOf(ActivityChartWindow::DayOfWeek)),
+                ElementsAre(chart_colours::kFound, chart_colours::kDeleted, chart_colours::kChecks));
+    EXPECT_THAT(seriesColours(window->chartOf(ActivityChartWindow::HourOfDay)),
+                ElementsAre(chart_colours::kFoundLine, chart_colours::kDeleted, chart_colours::kChecks));
+    EXPECT_THAT(seriesColours(window->chartOf(ActivityChartWindow::TopSpammers)), ElementsAre(chart_colours::kSenders));
+    EXPECT_THAT(seriesColours(window->chartOf(ActivityChartWindow::PercentDeleted)),
+                ElementsAre(chart_colours::kFound, chart_colours::kDeleted));
+    usePalette(saved);
 }
 
 TEST_F(StatisticsWindowTest, RedrawWithAnotherMailboxAndThenADateRange)

@@ -5,6 +5,7 @@
 #include "about/WebLinks.h"
 #include "platform/ShellOpener.h"
 #include "platform/UserPrompter.h"
+#include "platform/widgets/ReadableColour.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -12,7 +13,9 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 namespace tarnwell {
@@ -23,6 +26,35 @@ const QString kIntro = QStringLiteral(
     "Check to see if you have the latest version and also check for news about Tarnwell.  For this to work "
     "properly you need to have a live connection to the Internet.");
 const QString kBrowserError = QStringLiteral("Couldn't open web browser for home page");
+
+// The notes' colours and their links' blue are chosen for a white page: on the
+// palette's background each keeps its hue and is made readable.
+void keepColoursReadable(QTextDocument &document, const QColor &background)
+{
+    struct Run
+    {
+        int start;
+        int end;
+        QColor colour;
+    };
+    QList<Run> runs;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QTextCharFormat format = fragment.charFormat();
+            if (format.hasProperty(QTextFormat::ForegroundBrush))
+                runs.append({fragment.position(), fragment.position() + fragment.length(), format.foreground().color()});
+        }
+    }
+    for (const Run &run : runs) {
+        QTextCursor cursor(&document);
+        cursor.setPosition(run.start);
+        cursor.setPosition(run.end, QTextCursor::KeepAnchor);
+        QTextCharFormat readable;
+        readable.setForeground(readableOn(run.colour, background, 4.5));
+        cursor.mergeCharFormat(readable);
+    }
+}
 
 // The hourglass for as long as it lives, so every way out restores the cursor.
 class WaitCursor
@@ -157,6 +189,8 @@ void VersionCheckDialog::showNotes(const QByteArray &rtf)
     const RtfReader::Result read = RtfReader::read(rtf, *m_notes->document());
     if (!read.ok)
         m_notes->setPlainText(QStringLiteral("The release notes could not be read: ") + read.error);
+    else
+        keepColoursReadable(*m_notes->document(), m_notes->palette().color(QPalette::Base));
 }
 
 void VersionCheckDialog::btUpdateClick()

@@ -1,7 +1,6 @@
 #include "FocusColour.h"
 
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QEvent>
 #include <QLineEdit>
 #include <QPalette>
@@ -12,8 +11,17 @@ namespace tarnwell {
 namespace {
 void paint(QWidget *field, bool focused)
 {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, focused ? QColor(Qt::yellow) : QApplication::palette(field).color(QPalette::Base));
+    if (!focused) {
+        // Nothing set of its own: the field follows the desktop's palette, also
+        // when the desktop changes it later.
+        field->setPalette(QPalette());
+        return;
+    }
+    // Dark text on the yellow, whatever the palette's text colour is (light in a
+    // dark theme).
+    QPalette palette;
+    palette.setColor(QPalette::Base, Qt::yellow);
+    palette.setColor(QPalette::Text, Qt::black);
     field->setPalette(palette);
 }
 } // namespace

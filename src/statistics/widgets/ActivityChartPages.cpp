@@ -1,5 +1,7 @@
 #include "ActivityChartPages.h"
 
+#include "ChartPalette.h"
+
 #include "statistics/ActivityCharts.h"
 #include "statistics/ActivityPie.h"
 
@@ -54,11 +56,11 @@ QValueAxis *frequencyAxis(QChart &chart, qint64 highest)
     return axis;
 }
 
-QLineSeries *line(const char *name, const QColor &colour)
+QLineSeries *line(const QChart &chart, const char *name, const QColor &colour)
 {
     auto *series = new QLineSeries;
     series->setName(QLatin1String(name));
-    series->setColor(colour);
+    series->setColor(seriesColour(chart, colour));
     return series;
 }
 
@@ -78,9 +80,9 @@ void fillWeekdayChart(QChart &chart, const ActivityCharts &figures, const Region
     auto *found = new QBarSet(QLatin1String(kFound));
     auto *deleted = new QBarSet(QLatin1String(kDeleted));
     auto *checks = new QBarSet(QLatin1String(kChecks));
-    found->setColor(chart_colours::kFound);
-    deleted->setColor(chart_colours::kDeleted);
-    checks->setColor(chart_colours::kChecks);
+    found->setColor(seriesColour(chart, chart_colours::kFound));
+    deleted->setColor(seriesColour(chart, chart_colours::kDeleted));
+    checks->setColor(seriesColour(chart, chart_colours::kChecks));
     QStringList days;
     qint64 highest = 0;
     for (int day = 0; day < 7; ++day) {
@@ -104,9 +106,9 @@ void fillHalfHourChart(QChart &chart, const ActivityCharts &figures, const Regio
 {
     chart.zoomReset();
     chart.removeAllSeries();
-    QLineSeries *found = line(kFound, chart_colours::kFoundLine);
-    QLineSeries *deleted = line(kDeleted, chart_colours::kDeleted);
-    QLineSeries *checks = line(kChecks, chart_colours::kChecks);
+    QLineSeries *found = line(chart, kFound, chart_colours::kFoundLine);
+    QLineSeries *deleted = line(chart, kDeleted, chart_colours::kDeleted);
+    QLineSeries *checks = line(chart, kChecks, chart_colours::kChecks);
     auto *x = axisAt<QCategoryAxis>(chart, Qt::AlignBottom);
     for (const QString &label : x->categoriesLabels())
         x->remove(label);
@@ -134,9 +136,9 @@ void fillDayByDayChart(QChart &chart, const ActivityCharts &figures)
 {
     chart.zoomReset();
     chart.removeAllSeries();
-    QLineSeries *found = line(kFound, chart_colours::kFoundLine);
-    QLineSeries *deleted = line(kDeleted, chart_colours::kDeleted);
-    QLineSeries *checks = line(kChecks, chart_colours::kChecks);
+    QLineSeries *found = line(chart, kFound, chart_colours::kFoundLine);
+    QLineSeries *deleted = line(chart, kDeleted, chart_colours::kDeleted);
+    QLineSeries *checks = line(chart, kChecks, chart_colours::kChecks);
     QDate first;
     QDate last;
     qint64 highest = 0;
@@ -176,7 +178,7 @@ void fillTopTenChart(QChart &chart, const QList<TopBar> &bars, const QColor &col
     chart.zoomReset();
     chart.removeAllSeries();
     auto *set = new QBarSet(QString());
-    set->setColor(colour);
+    set->setColor(seriesColour(chart, colour));
     QStringList labels;
     int highest = 0;
     // Categories run upwards: the first bar is added last.
@@ -207,7 +209,8 @@ void fillPieChart(QChart &chart, const PieSlices &pie)
     auto *series = new QPieSeries;
     const std::tuple<const char *, qint64, QColor> slices[] = {{"Normal E-mail", pie.normal, chart_colours::kFound},
                                                                {"Spam Deleted", pie.deleted, chart_colours::kDeleted}};
-    for (const auto &[name, value, colour] : slices) {
+    for (const auto &[name, value, given] : slices) {
+        const QColor colour = seriesColour(chart, given);
         // A share below zero (more deleted than the checks found) is drawn as none.
         QPieSlice *slice = series->append(QLatin1String(name), double(std::max<qint64>(0, value)));
         slice->setColor(colour);

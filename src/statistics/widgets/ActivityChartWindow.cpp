@@ -2,6 +2,7 @@
 
 #include "ActivityChartPages.h"
 #include "ActivityTableModel.h"
+#include "ChartPalette.h"
 #include "DateRangeDialog.h"
 #include "LineChartPage.h"
 #include "TablePrinter.h"
@@ -268,12 +269,23 @@ void ActivityChartWindow::PlotReadings()
     if (!m_stats)
         return;
     m_stats->PlotReadings();
+    drawCharts();
+}
+
+void ActivityChartWindow::drawCharts()
+{
+    QChart *const charts[] = {m_weekdays->chart(), m_halfHours->chart(), m_days->chart(), m_domains->chart(),
+                              m_senders->chart()};
+    for (QChart *chart : charts)
+        setChartBackground(*chart, palette());
     const ActivityCharts &figures = m_stats->charts();
     fillWeekdayChart(*m_weekdays->chart(), figures, m_formats);
     fillHalfHourChart(*m_halfHours->chart(), figures, m_formats);
     fillDayByDayChart(*m_days->chart(), figures);
     fillTopTenChart(*m_domains->chart(), figures.topDomains, chart_colours::kDomains);
     fillTopTenChart(*m_senders->chart(), figures.topSenders, chart_colours::kSenders);
+    for (QChart *chart : charts)
+        dressChart(*chart, palette());
     m_halfHours->applyControls();
     m_days->applyControls();
 }
@@ -283,7 +295,24 @@ void ActivityChartWindow::RecomputePie()
     if (!m_stats)
         return;
     m_stats->RecomputePie();
+    drawPie();
+}
+
+void ActivityChartWindow::drawPie()
+{
+    setChartBackground(*m_pie->chart(), palette());
     fillPieChart(*m_pie->chart(), m_stats->pie());
+    dressChart(*m_pie->chart(), palette());
+}
+
+void ActivityChartWindow::changeEvent(QEvent *event)
+{
+    QDialog::changeEvent(event);
+    // A theme changed on the desktop: the charts are drawn again in its colours.
+    if (event->type() == QEvent::PaletteChange && m_stats) {
+        drawCharts();
+        drawPie();
+    }
 }
 
 void ActivityChartWindow::showEvent(QShowEvent *event)

@@ -91,8 +91,11 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void drawCharts();
+    void drawPie();
     QWidget *buildBottomBar();
     QFrame *buildHintPanel();
     void setTitle();
