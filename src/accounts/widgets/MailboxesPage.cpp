@@ -8,6 +8,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProxyStyle>
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStyle>
@@ -31,6 +32,20 @@ void showPlainTextMark(QAction *mark, const QString &server)
                      && !server.trimmed().isEmpty());
 }
 
+// Passwords show as asterisks. A style sheet could say so too, but it fixes the
+// field's colours when it is set: a dark theme chosen later would leave them white.
+class AsteriskStyle : public QProxyStyle
+{
+public:
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returned) const override
+    {
+        if (hint == SH_LineEdit_PasswordCharacter)
+            return '*';
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
 } // namespace
 
 MailboxesPage::MailboxesPage(QWidget *parent) : QWidget(parent)
@@ -38,6 +53,8 @@ MailboxesPage::MailboxesPage(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("Mailboxes"));
     auto *outer = new QVBoxLayout(this);
 
+    auto *asterisks = new AsteriskStyle;
+    asterisks->setParent(this);
     auto *table = new QWidget;
     auto *grid = new QGridLayout(table);
     const char *captions[] = {"Preferred", "Check?", "POP Server", "User Name/Mailbox", "Password"};
@@ -70,7 +87,7 @@ MailboxesPage::MailboxesPage(QWidget *parent) : QWidget(parent)
         row.password = new QLineEdit;
         row.password->setObjectName(QStringLiteral("edPass") + n);
         row.password->setEchoMode(QLineEdit::Password);
-        row.password->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));
+        row.password->setStyle(asterisks);
         m_group->addButton(row.preferred, slot);
 
         QWidget *cells[] = {row.preferred, row.check, row.server, row.mailbox, row.password};

@@ -5,6 +5,7 @@
 #include "support/TempHome.h"
 
 #include "accounts/widgets/FocusColour.h"
+#include "accounts/widgets/MailboxesPage.h"
 #include "classify/rules/KnownList.h"
 #include "classify/rules/RuleColumns.h"
 #include "classify/rules/RuleTable.h"
@@ -106,6 +107,21 @@ TEST_F(DarkPaletteTest, AFocusedFieldIsYellowWithDarkTextAndFollowsThePaletteAft
     usePalette(palettes[0].palette);
     usePalette(palettes[1].palette);
     EXPECT_EQ(edit->palette().color(QPalette::Base), palettes[1].palette.color(QPalette::Base));
+}
+
+TEST_F(DarkPaletteTest, PasswordFieldsShowAsterisksAndFollowThePalette)
+{
+    MailboxesPage page;
+    page.passwordEdit(1)->setText(QStringLiteral("secret"));
+    EXPECT_EQ(page.passwordEdit(1)->displayText(), QStringLiteral("******"));
+    for (const NamedPalette &p : palettes) {
+        SCOPED_TRACE(p.name);
+        usePalette(p.palette);
+        for (QLineEdit *field : {page.serverEdit(1), page.passwordEdit(1), page.passwordEdit(2)}) {
+            EXPECT_EQ(field->palette().color(QPalette::Base), p.palette.color(QPalette::Base));
+            EXPECT_EQ(field->palette().color(QPalette::Text), p.palette.color(QPalette::Text));
+        }
+    }
 }
 
 TEST_F(DarkPaletteTest, TheReadOnlyBlacklistIsGreyAndItsTextReadable)

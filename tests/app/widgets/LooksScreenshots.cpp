@@ -1,6 +1,6 @@
 // Photographs the windows a user meets most over the demo mailbox after a check: the
 // main window, two pages each of the General and the spam settings, three statistics
-// charts and the about box, each at 100 % and 200 % and in a light and a dark
+// charts and the about box, each at 100 %, 150 % and 200 % and in a light and a dark
 // palette (grab(), no display needed):
 //
 //   tarnwell_looks_screenshots OUTPUT_DIR
@@ -37,7 +37,7 @@ using namespace tarnwell::test;
 
 namespace {
 
-const double kScales[] = {1.0, 2.0};
+const double kScales[] = {1.0, 1.5, 2.0};
 
 struct Window
 {
@@ -76,10 +76,14 @@ bool photographAll(const QDir &out, const QString &scale)
     RecordingSounds sounds;
     AboutBox about(AboutServices{*settings, prompter, shell, sounds, UpdateAddress::locate(folder)});
 
+    // Shown first: the chart window opens on its first page.
     const auto page = [](auto &dialog, int index) -> QWidget & {
+        dialog.show();
         dialog.pages()->setCurrentIndex(index);
         return dialog;
     };
+    // Tall enough for every kind of mark among the rows.
+    session.mainWindow().resize(640, 760);
     GeneralSettingsDialog &general = session.generalSettings();
     TfrmOptionsMain &spam = session.spamSettings();
     const Window windows[] = {
@@ -87,7 +91,7 @@ bool photographAll(const QDir &out, const QString &scale)
         {"general-mailboxes", [&]() -> QWidget & { return page(general, 0); }},
         {"general-automatic", [&]() -> QWidget & { return page(general, 2); }},
         {"spam-subject", [&]() -> QWidget & { return page(spam, 0); }},
-        {"spam-white-list", [&]() -> QWidget & { return page(spam, 3); }},
+        {"spam-white-list", [&]() -> QWidget & { return page(spam, 4); }},
         {"spam-blacklist", [&]() -> QWidget & { return page(spam, 5); }},
         {"stats-day-of-week", [&]() -> QWidget & { return page(charts, ActivityChartWindow::DayOfWeek); }},
         {"stats-hour-of-day", [&]() -> QWidget & { return page(charts, ActivityChartWindow::HourOfDay); }},
