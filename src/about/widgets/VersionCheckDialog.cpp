@@ -42,8 +42,9 @@ void keepColoursReadable(QTextDocument &document, const QColor &background)
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
             const QTextCharFormat format = fragment.charFormat();
+            const int start = fragment.position();
             if (format.hasProperty(QTextFormat::ForegroundBrush))
-                runs.append({fragment.position(), fragment.position() + fragment.length(), format.foreground().color()});
+                runs.append({start, start + fragment.length(), format.foreground().color()});
         }
     }
     for (const Run &run : runs) {

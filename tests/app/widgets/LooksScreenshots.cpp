@@ -104,7 +104,8 @@ bool photographAll(const QDir &out, const QString &scale)
         useLook(shade);
         for (const Window &window : windows) {
             QWidget &widget = window.show();
-            const QString name = QStringLiteral("%1-%2-%3.png").arg(scale, shadeName(shade), QLatin1String(window.name));
+            const QString name =
+                QStringLiteral("%1-%2-%3.png").arg(scale, shadeName(shade), QLatin1String(window.name));
             ok = saveScreenshot(widget, out.filePath(name)) && ok;
             if (&widget != &session.mainWindow())
                 widget.hide();
