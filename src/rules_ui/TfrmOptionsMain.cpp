@@ -19,6 +19,7 @@
 #include "classify/rules/SpamSettingsFiles.h"
 #include "platform/DataFolder.h"
 #include "platform/widgets/HelpTopic.h"
+#include "platform/widgets/TabRoom.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -125,7 +126,8 @@ TfrmOptionsMain::TfrmOptionsMain(const Parts &parts, QWidget *parent) : QDialog(
     }
     connect(m_blackList, &BlackListPage::countsChanged, this, &TfrmOptionsMain::updateCounts);
 
-    setFixedSize(760, 520);
+    const QMargins margins = layout->contentsMargins();
+    setFixedSize(roomForTabs(QSize(760, 520), *m_pages, margins.left() + margins.right()));
     showWorkingCopy();
     m_pages->setCurrentWidget(m_subject);
 }

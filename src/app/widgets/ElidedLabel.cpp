@@ -17,6 +17,12 @@ QString ElidedLabel::shownText() const
     return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
 }
 
+int ElidedLabel::wholeTextWidth() const
+{
+    const QMargins margins = contentsMargins();
+    return fontMetrics().horizontalAdvance(text()) + margins.left() + margins.right() + 2 * frameWidth();
+}
+
 QSize ElidedLabel::minimumSizeHint() const
 {
     const QMargins margins = contentsMargins();

@@ -16,6 +16,8 @@ public:
 
     // What is drawn at the current width.
     QString shownText() const;
+    // The width at which the whole text shows.
+    int wholeTextWidth() const;
 
     QSize minimumSizeHint() const override;
 

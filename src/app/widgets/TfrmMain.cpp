@@ -49,6 +49,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tarnwell {
 
 namespace {
@@ -103,7 +105,8 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     setCentralWidget(central);
 
     m_status1 = new ElidedLabel(kStatusHint);
-    m_status1->setFixedWidth(kStatusPanel1Width);
+    // Wider only where a larger desktop font needs it for the hint.
+    m_status1->setFixedWidth(std::max(kStatusPanel1Width, m_status1->wholeTextWidth()));
     m_status2 = new ElidedLabel(QStringLiteral("Ready"));
     statusBar()->addWidget(m_status1);
     statusBar()->addWidget(m_status2, 1);

@@ -11,6 +11,7 @@
 #include "activity/LogParser.h"
 #include "platform/RegionalFormats.h"
 #include "platform/UserPrompter.h"
+#include "platform/widgets/TabRoom.h"
 #include "statistics/ActivityStatistics.h"
 
 #include <QApplication>
@@ -87,8 +88,6 @@ ActivityChartWindow::ActivityChartWindow(const RegionalFormats &formats, UserPro
     setWindowTitle(QStringLiteral("Chart of Activity"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
-    // Wide enough for every page tab.
-    resize(900, 600);
 
     m_title = new QLabel;
     m_title->setObjectName(QStringLiteral("lblTitle"));
@@ -118,6 +117,8 @@ ActivityChartWindow::ActivityChartWindow(const RegionalFormats &formats, UserPro
     layout->addWidget(m_title);
     layout->addWidget(m_pages, 1);
     layout->addWidget(buildBottomBar());
+    // Wide enough for every page tab.
+    resize(roomForTabs(QSize(900, 600), *m_pages, 0));
     m_hintPanel = buildHintPanel();
     m_rangeDialog = new DateRangeDialog(m_formats, m_now.date(), this);
 }

@@ -1,12 +1,14 @@
 // Photographs the windows a user meets most over the demo mailbox after a check: the
 // main window, two pages each of the General and the spam settings, three statistics
 // charts and the about box, each at 100 %, 150 % and 200 % and in a light and a dark
-// palette (grab(), no display needed):
+// palette, and at 100 % with a desktop font half as large again (grab(), no display
+// needed):
 //
 //   tarnwell_looks_screenshots OUTPUT_DIR
 //
-// writes SCALE-SHADE-WINDOW.png, e.g. 200-dark-main.png. The scale factor is read
-// when the application starts, so each scale runs in a child process of its own.
+// writes LOOK-SHADE-WINDOW.png, e.g. 200-dark-main.png or 100-font150-light-about.png.
+// The scale factor is read when the application starts and the windows take the font
+// when they are made, so each look runs in a child process of its own.
 #include "support/Looks.h"
 #include "support/RecordingPrompter.h"
 #include "support/RecordingShell.h"
@@ -37,7 +39,12 @@ using namespace tarnwell::test;
 
 namespace {
 
-const double kScales[] = {1.0, 1.5, 2.0};
+struct Look
+{
+    double scale;
+    int fontPercent;
+};
+const Look kLooks[] = {{1.0, 100}, {1.5, 100}, {2.0, 100}, {1.0, 150}};
 
 struct Window
 {
@@ -114,17 +121,20 @@ bool photographAll(const QDir &out, const QString &scale)
     return ok;
 }
 
-// Runs this program once for each scale, with the scale factor set.
-int photographAtEachScale(const QString &program, const QString &out)
+// Runs this program once for each look, with the scale factor set.
+int photographEachLook(const QString &program, const QString &out)
 {
     int failed = 0;
-    for (double scale : kScales) {
+    for (const Look &look : kLooks) {
         QProcess child;
         child.setProcessChannelMode(QProcess::ForwardedChannels);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(scale));
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::number(look.scale));
         child.setProcessEnvironment(environment);
-        child.start(program, {out, QString::number(qRound(scale * 100))});
+        QString name = QString::number(qRound(look.scale * 100));
+        if (look.fontPercent != 100)
+            name += QStringLiteral("-font%1").arg(look.fontPercent);
+        child.start(program, {out, name, QString::number(look.fontPercent)});
         if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
             ++failed;
     }
@@ -135,17 +145,20 @@ int photographAtEachScale(const QString &program, const QString &out)
 
 int main(int argc, char **argv)
 {
-    if (argc < 2 || argc > 3) {
+    if (argc != 2 && argc != 4) {
         std::fprintf(stderr, "usage: tarnwell_looks_screenshots OUTPUT_DIR\n");
         return 2;
     }
     const QString out = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out);
     if (argc == 2)
-        return photographAtEachScale(QString::fromLocal8Bit(argv[0]), out);
+        return photographEachLook(QString::fromLocal8Bit(argv[0]), out);
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    QFont font = QApplication::font();
+    font.setPointSizeF(font.pointSizeF() * QByteArray(argv[3]).toInt() / 100.0);
+    QApplication::setFont(font);
     return photographAll(QDir(out), QString::fromLocal8Bit(argv[2])) ? 0 : 1;
 }
