@@ -11,6 +11,7 @@
 #include "statistics/widgets/ActivityChartPages.h"
 #include "statistics/widgets/ActivityChartWindow.h"
 #include "statistics/widgets/ActivityTableModel.h"
+#include "statistics/widgets/ChartPalette.h"
 #include "statistics/widgets/DateRangeDialog.h"
 #include "statistics/widgets/LineChartPage.h"
 #include "statistics/widgets/StatisticsCommand.h"
@@ -270,6 +271,28 @@ TEST_F(StatisticsWindowTest, ChartsTakeTheDesktopsPaletteAndStayReadableInADarkO
     EXPECT_THAT(seriesColours(window->chartOf(ActivityChartWindow::TopSpammers)), ElementsAre(chart_colours::kSenders));
     EXPECT_THAT(seriesColours(window->chartOf(ActivityChartWindow::PercentDeleted)),
                 ElementsAre(chart_colours::kFound, chart_colours::kDeleted));
+    usePalette(saved);
+}
+
+TEST_F(StatisticsWindowTest, AChartShownDarkWearsPaperColoursWhilePrintedOnly)
+{
+    const QPalette saved = QApplication::palette();
+    auto window = openWindow(kLog);
+    QChart *chart = window->chartOf(ActivityChartWindow::DayOfWeek);
+    for (Shade shade : kShades) {
+        SCOPED_TRACE(shadeName(shade).toStdString());
+        const QPalette shown = paletteFor(shade);
+        usePalette(shown);
+        {
+            const PaperColours paper(*chart, window->palette());
+            EXPECT_EQ(chart->backgroundBrush().color(), QColor(Qt::white));
+            for (QAbstractAxis *axis : chart->axes())
+                EXPECT_GE(contrastRatio(axis->labelsColor(), Qt::white), 4.5);
+            EXPECT_GE(contrastRatio(chart->legend()->labelColor(), Qt::white), 4.5);
+        }
+        EXPECT_EQ(chart->backgroundBrush().color(), shown.color(QPalette::Base)) << "as shown again";
+        EXPECT_EQ(chart->legend()->labelColor(), shown.color(QPalette::Text));
+    }
     usePalette(saved);
 }
 

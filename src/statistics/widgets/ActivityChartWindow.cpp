@@ -450,6 +450,7 @@ void ActivityChartWindow::renderChartPage(Page page, QPagedPaintDevice &device) 
     // The chart as on the screen, scaled to the page with its proportions kept.
     QSize size = view->size();
     size.scale(target.size(), Qt::KeepAspectRatio);
+    const PaperColours paper(*view->chart(), palette());
     view->render(&painter, QRectF(target.topLeft(), size), view->rect());
 }
 

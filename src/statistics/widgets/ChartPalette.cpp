@@ -63,6 +63,23 @@ void dressChart(QChart &chart, const QPalette &palette)
     }
 }
 
+PaperColours::PaperColours(QChart &chart, const QPalette &shown) : m_chart(chart), m_shown(shown)
+{
+    if (!isDark(shown.color(QPalette::Base)))
+        return;
+    QPalette paper = shown;
+    paper.setColor(QPalette::Base, Qt::white);
+    paper.setColor(QPalette::Text, Qt::black);
+    dressChart(chart, paper);
+    m_changed = true;
+}
+
+PaperColours::~PaperColours()
+{
+    if (m_changed)
+        dressChart(m_chart, m_shown);
+}
+
 QColor seriesColour(const QChart &chart, const QColor &wanted)
 {
     const QColor background = chart.backgroundBrush().color();

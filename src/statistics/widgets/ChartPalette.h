@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
 
 class QChart;
-class QPalette;
 
 namespace tarnwell {
 
@@ -17,5 +17,21 @@ void dressChart(QChart &chart, const QPalette &palette);
 // A series colour as given, made for a white chart; lifted on a dark chart until it
 // stands out from the background.
 QColor seriesColour(const QChart &chart, const QColor &wanted);
+
+// While it lives, a chart shown in a dark palette wears the colours of paper (white,
+// black text) for printing; zoom and series stay as they are.
+class PaperColours
+{
+public:
+    PaperColours(QChart &chart, const QPalette &shown);
+    ~PaperColours();
+    PaperColours(const PaperColours &) = delete;
+    PaperColours &operator=(const PaperColours &) = delete;
+
+private:
+    QChart &m_chart;
+    QPalette m_shown;
+    bool m_changed = false;
+};
 
 } // namespace tarnwell
