@@ -36,7 +36,7 @@ HttpFetch::Result HttpFetch::get(const QUrl &url)
     const QString scheme = url.scheme().toLower();
     if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
         result.error = QStringLiteral("Not a web address: ") + url.toDisplayString();
-        emit failed(result.error);
+        Q_EMIT failed(result.error);
         return result;
     }
 
@@ -71,7 +71,7 @@ HttpFetch::Result HttpFetch::get(const QUrl &url)
     connect(&whole, &QTimer::timeout, reply, [&] { stop(timeOutText(m_timeoutMs * kTimeoutsInAll)); });
     connect(reply, &QNetworkReply::socketStartedConnecting, this, [&] {
         quiet.start();
-        emit connecting();
+        Q_EMIT connecting();
     });
     connect(reply, &QNetworkReply::metaDataChanged, this, [&] {
         quiet.start();
@@ -85,7 +85,7 @@ HttpFetch::Result HttpFetch::get(const QUrl &url)
     });
     connect(reply, &QNetworkReply::downloadProgress, this, [&](qint64 received, qint64) {
         if (received > 0)
-            emit progressed();
+            Q_EMIT progressed();
     });
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
 
@@ -108,7 +108,7 @@ HttpFetch::Result HttpFetch::get(const QUrl &url)
     disconnect(reply, nullptr, this, nullptr);
     reply->deleteLater();
     if (!result.ok)
-        emit failed(result.error);
+        Q_EMIT failed(result.error);
     return result;
 }
 

@@ -42,7 +42,7 @@ public:
     static QString tooLargeText(qint64 maxBytes);
     static QString timeOutText(int milliseconds);
 
-signals:
+Q_SIGNALS:
     void connecting();
     void progressed();
     void failed(const QString &error);

@@ -5,11 +5,11 @@ namespace tarnwell {
 VersionCheck::VersionCheck(UpdateAddress address, QObject *parent)
     : QObject(parent), m_address(std::move(address))
 {
-    connect(&m_fetch, &HttpFetch::connecting, this, [this] { emit statusChanged(QStringLiteral("Opening website")); });
+    connect(&m_fetch, &HttpFetch::connecting, this, [this] { Q_EMIT statusChanged(QStringLiteral("Opening website")); });
     connect(&m_fetch, &HttpFetch::progressed, this,
-            [this] { emit statusChanged(QStringLiteral("Transferring version information")); });
+            [this] { Q_EMIT statusChanged(QStringLiteral("Transferring version information")); });
     connect(&m_fetch, &HttpFetch::failed, this,
-            [this](const QString &error) { emit statusChanged(QStringLiteral("Error : ") + error); });
+            [this](const QString &error) { Q_EMIT statusChanged(QStringLiteral("Error : ") + error); });
 }
 
 QString VersionCheck::noConnectionText()

@@ -41,7 +41,7 @@ public:
     HttpFetch &fetch() { return m_fetch; }
     const UpdateAddress &address() const { return m_address; }
 
-signals:
+Q_SIGNALS:
     void statusChanged(const QString &text);
 
 private:

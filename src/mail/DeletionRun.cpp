@@ -55,7 +55,7 @@ DeletionRun::Outcome DeletionRun::btDeleteClick(Confirmation confirmation)
     // No automatic check starts while the question is open or the run goes on.
     const AutomaticChecking::Pause pause = m_parts.automatic.pause();
     const Outcome outcome = deleteMessages(confirmation);
-    emit finished(outcome);
+    Q_EMIT finished(outcome);
     return outcome;
 }
 

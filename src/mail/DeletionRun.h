@@ -85,7 +85,7 @@ public:
     // The status text after a run: "There were k messages deleted", and the skipped.
     static QString doneText(int deleted, int skipped);
 
-signals:
+Q_SIGNALS:
     // The run is over and the list shows the mailbox as it is now (or, before the
     // mail program is launched, nothing).
     void finished(const tarnwell::DeletionRun::Outcome &outcome);

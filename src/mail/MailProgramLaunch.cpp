@@ -51,7 +51,7 @@ MailProgramLaunch::Outcome MailProgramLaunch::btLaunchClick(const QString &maile
     }
     m_list.clear();
     m_client.Cancel();
-    emit handedOver();
+    Q_EMIT handedOver();
     return outcome;
 }
 

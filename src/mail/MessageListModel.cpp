@@ -58,7 +58,7 @@ void MessageListModel::setMark(int index, int mark)
         return;
     r.mark = mark;
     if (index < m_announced)
-        emit dataChanged(this->index(index, SubjectColumn), this->index(index, SubjectColumn),
+        Q_EMIT dataChanged(this->index(index, SubjectColumn), this->index(index, SubjectColumn),
                          {MarkRole, Qt::DecorationRole});
 }
 

@@ -4,11 +4,7 @@
 
 #include <QFile>
 
-// GLib's headers name struct members "signals", a word Qt defines as a keyword.
-#pragma push_macro("signals")
-#undef signals
 #include <gmime/gmime.h>
-#pragma pop_macro("signals")
 
 #include <fcntl.h>
 

@@ -112,7 +112,7 @@ void SingleInstance::listen()
             }
             connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
                 if (peer->readAll().contains("raise"))
-                    emit raiseRequested();
+                    Q_EMIT raiseRequested();
             });
             connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
         }

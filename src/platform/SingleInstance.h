@@ -27,7 +27,7 @@ public:
     // The socket's path for this data folder; empty without a private runtime folder.
     static QString socketPath(const QString &dataFolder, const QString &runtimeFolder = {});
 
-signals:
+Q_SIGNALS:
     // Another copy was started and asked this one to come forward.
     void raiseRequested();
 

@@ -192,7 +192,7 @@ void BlackListPage::save()
     loadFile();
     m_editor->verticalScrollBar()->setValue(scroll);
     QGuiApplication::restoreOverrideCursor();
-    emit countsChanged();
+    Q_EMIT countsChanged();
 }
 
 } // namespace tarnwell

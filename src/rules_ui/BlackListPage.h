@@ -39,7 +39,7 @@ public:
     QPushButton *btSave() const { return m_save; }
     QPushButton *btCancel() const { return m_cancel; }
 
-signals:
+Q_SIGNALS:
     void countsChanged();
 
 protected:

@@ -82,7 +82,7 @@ MarkChoice::MarkChoice(const QString &checkCaption, const QString &questionCapti
         layout->addWidget(noteLabel(QStringLiteral("Note: Only messages with a check mark will be deleted.")), row, 0,
                           1, 2);
     layout->setColumnStretch(1, 1);
-    connect(m_check, &QRadioButton::toggled, this, [this](bool on) { emit changed(on); });
+    connect(m_check, &QRadioButton::toggled, this, [this](bool on) { Q_EMIT changed(on); });
 }
 
 bool MarkChoice::deletes() const

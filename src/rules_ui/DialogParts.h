@@ -34,7 +34,7 @@ public:
     QRadioButton *checkButton() const { return m_check; }
     QRadioButton *questionButton() const { return m_question; }
 
-signals:
+Q_SIGNALS:
     void changed(bool deletes);
 
 private:

@@ -110,7 +110,7 @@ bool RuleTableModel::setData(const QModelIndex &index, const QVariant &value, in
     if (index.column() == hitsColumn(m_table.kind()) && !isValidHitCount(text))
         return false;
     m_table.setCell(ruleRow(index.row()), index.column(), storedBytes(text));
-    emit dataChanged(index, index);
+    Q_EMIT dataChanged(index, index);
     return true;
 }
 

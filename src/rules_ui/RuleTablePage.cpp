@@ -149,7 +149,7 @@ void RuleTablePage::insertRule()
     m_model->reload();
     m_view->selectRuleRow(row);
     updateCount();
-    emit countsChanged();
+    Q_EMIT countsChanged();
 }
 
 void RuleTablePage::editRule()
@@ -178,7 +178,7 @@ void RuleTablePage::deleteRule()
     m_model->reload();
     m_view->selectRuleRow(std::min(row, m_table.ruleRowCount()));
     updateCount();
-    emit countsChanged();
+    Q_EMIT countsChanged();
 }
 
 void RuleTablePage::moveRule(int delta)
@@ -214,8 +214,8 @@ void RuleTablePage::importRules()
         m_model->reload();
     }
     updateCount();
-    emit importFinished();
-    emit countsChanged();
+    Q_EMIT importFinished();
+    Q_EMIT countsChanged();
 }
 
 } // namespace tarnwell

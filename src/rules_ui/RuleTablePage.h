@@ -69,7 +69,7 @@ public:
     void printTo(QPrinter &printer) const;
     void importRules();
 
-signals:
+Q_SIGNALS:
     void countsChanged();
     // An import was confirmed or cancelled: everything is to be saved at once.
     void importFinished();

@@ -26,7 +26,7 @@ RuleTableView::RuleTableView(QWidget *parent) : QTableView(parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &RuleTableView::sortBy);
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex &index) {
         setCurrentIndex(index);
-        emit editRequested();
+        Q_EMIT editRequested();
     });
 }
 
@@ -70,7 +70,7 @@ void RuleTableView::keyPressEvent(QKeyEvent *event)
             return;
         }
         if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
-            emit deleteRowRequested();
+            Q_EMIT deleteRowRequested();
             return;
         }
         if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {

@@ -21,7 +21,7 @@ public:
     int currentRuleRow() const;
     void selectRuleRow(int ruleRow);
 
-signals:
+Q_SIGNALS:
     void editRequested();
     void deleteRowRequested();
 

@@ -153,8 +153,8 @@ TEST_F(VersionCheckDialogTest, UpdatePageAndLinksGoToTheBrowser)
     EXPECT_EQ(shell.opened[0], server.url("/tw/update.htm"));
     EXPECT_EQ(prompter.shown().size(), 1);
 
-    emit dialog->notes()->anchorClicked(QUrl("https://www.velmora.example/news"));
-    emit dialog->notes()->anchorClicked(QUrl("file:///etc/passwd"));
+    Q_EMIT dialog->notes()->anchorClicked(QUrl("https://www.velmora.example/news"));
+    Q_EMIT dialog->notes()->anchorClicked(QUrl("file:///etc/passwd"));
     EXPECT_EQ(shell.opened.size(), 2) << "only web and mail links are opened";
 
     shell.succeeds = false;

@@ -116,7 +116,7 @@ TEST_F(FileSearchWindowTest, CancelStopsTheSearchAndDoubleClickChooses)
     ASSERT_TRUE(waitForIdle(window));
     ASSERT_EQ(window.foundList()->count(), 3);
     QListWidgetItem *second = window.foundList()->item(1);
-    emit window.foundList()->itemDoubleClicked(second);
+    Q_EMIT window.foundList()->itemDoubleClicked(second);
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(window.chosenFile(), second->text());
 }

@@ -217,7 +217,7 @@ TEST_F(RuleEditorDialogsTest, ADoubleClickOnARowOpensItsEditor)
         EXPECT_EQ(editor.edMatches()->currentText(), "ADV:");
         editor.reject();
     });
-    emit view->doubleClicked(view->model()->index(2, SubjectColumn::Matches));
+    Q_EMIT view->doubleClicked(view->model()->index(2, SubjectColumn::Matches));
     EXPECT_EQ(answer.count(), 1);
 }
 

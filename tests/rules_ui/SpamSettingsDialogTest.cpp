@@ -218,7 +218,7 @@ TEST_F(SpamSettingsDialogTest, HeadingClicksSortOnlyTheAllowedColumns)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.column);
         for (int i = 0; i < c.clicks; ++i)
-            emit c.page->view()->horizontalHeader()->sectionClicked(c.column);
+            Q_EMIT c.page->view()->horizontalHeader()->sectionClicked(c.column);
         EXPECT_EQ(column(c.page->table(), c.checked), c.expected);
     }
     // The pictures travel with their rows.
@@ -265,7 +265,7 @@ TEST_F(SpamSettingsDialogTest, CancelRestoresTheLastSavedStateAfterEveryKindOfCh
     }
     select(dialog->senderPage(), 1);
     dialog->senderPage()->deleteRule();
-    emit dialog->whiteListPage()->view()->horizontalHeader()->sectionClicked(WhiteListColumn::Hits);
+    Q_EMIT dialog->whiteListPage()->view()->horizontalHeader()->sectionClicked(WhiteListColumn::Hits);
     prompter.setNextConfirmation(true);
     dialog->validDomainsPage()->counter()->btReset()->click();
     dialog->sizePage()->cbLarger()->click();

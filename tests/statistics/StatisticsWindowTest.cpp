@@ -357,7 +357,7 @@ TEST_F(StatisticsWindowTest, TheDateRangeDialogComputesItsRangeByChoice)
 
     // A start left later than the end takes the end along.
     dialog.edStart()->setDate(QDate(2001, 3, 1));
-    emit dialog.edStart()->editingFinished();
+    Q_EMIT dialog.edStart()->editingFinished();
     EXPECT_EQ(dialog.edEnd()->date(), QDate(2001, 3, 1));
 
     dialog.rbMonths()->click();

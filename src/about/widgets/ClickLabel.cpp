@@ -7,15 +7,15 @@ namespace tarnwell {
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton)
-        emit clicked();
+        Q_EMIT clicked();
     QLabel::mousePressEvent(event);
 }
 
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
-        emit clicked();
-        emit doubleClicked();
+        Q_EMIT clicked();
+        Q_EMIT doubleClicked();
     }
     QLabel::mouseDoubleClickEvent(event);
 }

@@ -12,7 +12,7 @@ class ClickLabel : public QLabel
 public:
     using QLabel::QLabel;
 
-signals:
+Q_SIGNALS:
     void clicked();
     void doubleClicked();
 

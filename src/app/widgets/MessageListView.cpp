@@ -201,7 +201,7 @@ void MessageListView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     QTreeView::mouseDoubleClickEvent(event);
     if (event->button() == Qt::LeftButton)
-        emit doubleClickedList();
+        Q_EMIT doubleClickedList();
 }
 
 } // namespace tarnwell

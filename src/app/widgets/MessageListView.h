@@ -45,7 +45,7 @@ public:
 
     void keyboardSearch(const QString &search) override;
 
-signals:
+Q_SIGNALS:
     // A double click anywhere on the list, on a row or not.
     void doubleClickedList();
 

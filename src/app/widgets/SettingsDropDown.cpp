@@ -35,7 +35,7 @@ SettingsDropDown::SettingsDropDown(QWidget *parent) : QFrame(parent, Qt::Popup)
                       QStringLiteral("Put every message of the demo mailbox back"));
     connect(m_resetDemo, &PictureButton::clicked, this, [this] {
         hide();
-        emit resetDemoClicked();
+        Q_EMIT resetDemoClicked();
     });
     m_resetDemo->hide();
     fitToButtons();

@@ -42,7 +42,7 @@ public:
     // command is.
     void follow(const MainActions &actions);
 
-signals:
+Q_SIGNALS:
     // "Reset demo", shown only on the demo mailbox.
     void resetDemoClicked();
 

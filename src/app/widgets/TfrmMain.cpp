@@ -575,7 +575,7 @@ void TfrmMain::showStatus(const QString &text)
 {
     // Status texts carry servers' error replies.
     m_status2->setText(printableText(text));
-    emit statusShown(m_status2->text());
+    Q_EMIT statusShown(m_status2->text());
 }
 
 void TfrmMain::stopAlarm()

@@ -121,7 +121,7 @@ public:
     TrayIcon *trayIcon() const { return m_tray; }
     static constexpr const char *kNoTray = "No system tray on this desktop: Tarnwell stays a window.";
 
-signals:
+Q_SIGNALS:
     // Each status text as it is shown in status panel 2.
     void statusShown(const QString &text);
 

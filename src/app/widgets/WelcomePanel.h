@@ -17,7 +17,7 @@ public:
     QPushButton *btSetUp() const { return m_setUp; }
     QPushButton *btTryDemo() const { return m_tryDemo; }
 
-signals:
+Q_SIGNALS:
     void setUpClicked();
     void tryDemoClicked();
 

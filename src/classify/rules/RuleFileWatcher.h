@@ -18,7 +18,7 @@ class RuleFileWatcher : public QObject
 public:
     RuleFileWatcher(const QString &folder, const QStringList &paths, QObject *parent = nullptr);
 
-signals:
+Q_SIGNALS:
     void filesMayHaveChanged();
 
 private:

@@ -44,7 +44,7 @@ public:
     bool isAnimating() const { return m_animation.isActive(); }
     const QTimer &animation() const { return m_animation; }
 
-signals:
+Q_SIGNALS:
     // "Click to cancel"
     void cancelRequested();
 

@@ -17,7 +17,7 @@ int FileSearch::run(const QString &folder, const QString &name)
 {
     State idle = State::Idle;
     m_state.compare_exchange_strong(idle, State::Running);
-    emit begun();
+    Q_EMIT begun();
     int found = 0;
     QString lastFolder;
     // Without FollowSymlinks the iterator does not descend into linked folders.
@@ -30,14 +30,14 @@ int FileSearch::run(const QString &folder, const QString &name)
             continue;
         if (info.path() != lastFolder) {
             lastFolder = info.path();
-            emit folderMet(lastFolder);
+            Q_EMIT folderMet(lastFolder);
         }
         if (info.fileName().compare(name, Qt::CaseInsensitive) == 0) {
             ++found;
-            emit fileFound(info.filePath());
+            Q_EMIT fileFound(info.filePath());
         }
     }
-    emit ended(found);
+    Q_EMIT ended(found);
     m_state = State::Idle;
     return found;
 }

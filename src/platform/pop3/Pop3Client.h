@@ -114,7 +114,7 @@ public:
     };
     const Deletions &lastDeletions() const;
 
-signals:
+Q_SIGNALS:
     void OnOpen();
     void OnUpdatingInfo();
     void OnNextInfoUpdated(int index);
