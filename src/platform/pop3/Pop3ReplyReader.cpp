@@ -13,7 +13,7 @@ QString excerpt(const QByteArray &line)
     QString shown;
     for (qsizetype i = 0; i < line.size() && i < kShown; ++i) {
         const uchar c = uchar(line.at(i));
-        shown += (c >= 0x20 && c < 0x7f) ? QChar(c) : QChar(u'?');
+        shown += (c >= 0x20 && c < 0x7f) ? QChar(char16_t(c)) : QChar(u'?');
     }
     if (line.size() > kShown)
         shown += QStringLiteral("...");
