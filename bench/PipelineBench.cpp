@@ -139,7 +139,7 @@ void largeList(bench::PipelineBenchData &data, const QList<HeaderEntry> &sets, c
     std::printf("%d-row list, %d rules\n", list.count(), rules);
     const double second = seconds([&] { classifier.MarkForDeletion(MessageJudge::kAllRows); });
     std::printf("  second pass:     %8.3f s  %10.0f judgements/s\n", second, list.count() / second);
-    const double remark = seconds([&] { commands.btRemarkClick(); });
+    const double remark = seconds([&] { commands.markAgain(); });
     std::printf("  Auto mark msgs:  %8.3f s  %10.0f judgements/s\n", remark, list.count() / remark);
 }
 

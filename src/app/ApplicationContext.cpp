@@ -39,7 +39,7 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
     m_deletionRun.setDeletionRefusal([this] { return m_rules.files().deletionRefusal(); });
     m_deletionRun.setWhyMarked([this](int row) { return markReason(m_rules.classifier(), row); });
     m_deletionRun.setLauncher(
-        [this] { m_mail.mailProgramLaunch().btLaunchClick(m_general.options().mailer); });
+        [this] { m_mail.mailProgramLaunch().launch(m_general.options().mailer); });
 }
 
 void ApplicationContext::start()

@@ -38,8 +38,8 @@ void MailSession::start(const DataFolder &folder, int currentMailbox, int dialUp
     if (dialUpEntry > 0 && dialUpEntry <= entries.size())
         m_dialUp.setEntry(entries.at(dialUpEntry - 1));
 
-    m_checkRun.GetRemotePOPSettings(m_checkRun.currentMailbox());
-    MessageFiles::CleanUpEMLFiles(m_client.messageDirectory());
+    m_checkRun.loadMailbox(m_checkRun.currentMailbox());
+    MessageFiles::removeLeftovers(m_client.messageDirectory());
 }
 
 void MailSession::setDialUpEntry(int entry)

@@ -50,7 +50,7 @@ int runClean(CliContext &context, const QStringList &arguments)
         return kCliOk;
     }
 
-    const DeletionRun::Outcome outcome = app.deletionRun().btDeleteClick(DeletionRun::Confirmation::Given);
+    const DeletionRun::Outcome outcome = app.deletionRun().deleteMarked(DeletionRun::Confirmation::Given);
     for (const MessageRow &row : outcome.deleted)
         printRow(context, "deleted", row);
     for (const MessageRow &row : outcome.skipped)

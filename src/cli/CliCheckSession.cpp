@@ -20,7 +20,7 @@ CheckRun::Outcome CliCheckSession::check(std::optional<int> mailbox, RuleFiles r
     // Nobody is there to answer: the run is unattended.
     m_app.schedule().automaticChecking().setUnattendedCheck(true);
     m_app.mail().checkRun().setCurrentMailbox(mailbox.value_or(m_app.mail().mailboxes().which()));
-    return m_app.mail().checkRun().btListClick(CheckRun::MailboxChoice::KeepCurrent);
+    return m_app.mail().checkRun().check(CheckRun::MailboxChoice::KeepCurrent);
 }
 
 bool CliCheckSession::takeMailboxOption(QStringList &arguments, std::optional<int> &mailbox)

@@ -42,7 +42,7 @@ OperationOutcome AutomaticPass::checkUnattended()
     Pop3Client &client = m_parts.client;
     const int interactiveTimeOut = client.timeOut();
     client.setTimeOut(kSilenceSeconds);
-    const OperationOutcome outcome = m_parts.checkRun.btListClick(CheckRun::MailboxChoice::KeepCurrent);
+    const OperationOutcome outcome = m_parts.checkRun.check(CheckRun::MailboxChoice::KeepCurrent);
     client.setTimeOut(interactiveTimeOut);
     return outcome;
 }
@@ -77,7 +77,7 @@ AutomaticPass::Result AutomaticPass::CheckAllMailBoxes()
     for (int slot = 1; slot <= MailboxList::kSlots && !markedFound && !m_stopRequested; ++slot) {
         if (!m_parts.mailboxes.account(slot).check)
             continue;
-        run.GetRemotePOPSettings(slot);
+        run.loadMailbox(slot);
         // A slot without server or user name is passed over without a word.
         if (m_parts.client.server().trimmed().isEmpty() || m_parts.client.userName().trimmed().isEmpty())
             continue;
@@ -120,7 +120,7 @@ AutomaticPass::Result AutomaticPass::CheckAllMailBoxes()
 
     // The client goes back to the last mailbox checked, whose list is shown.
     run.setCurrentMailbox(handled);
-    run.GetRemotePOPSettings(handled);
+    run.loadMailbox(handled);
     automatic.restartCountdown(m_parts.options.minutes);
     m_running = false;
     Q_EMIT passEnded(result);

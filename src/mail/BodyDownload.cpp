@@ -52,15 +52,15 @@ BodyDownload::Outcome BodyDownload::download(int row, bool ask)
     const QString path = JoinPath(client.messageDirectory(), MessageFiles::fileName(row));
     QString writeFailure;
     QObject scope; // the connections live for this download only
-    QObject::connect(&client, &Pop3Client::OnRetrieving, &scope, [&](int index) {
+    QObject::connect(&client, &Pop3Client::retrievalStarted, &scope, [&](int index) {
         operation.reportProgress(QStringLiteral("Retrieving ... "), 0, 0);
         operation.reportStatus(QStringLiteral("Retrieving ") + QString::number(index + 1));
     });
-    QObject::connect(&client, &Pop3Client::OnUserMessageSave, &scope, [&](int index, const QByteArray &message) {
+    QObject::connect(&client, &Pop3Client::messageReceived, &scope, [&](int index, const QByteArray &message) {
         if (index == row)
             writeFailure = saveMessage(path, message);
     });
-    QObject::connect(&client, &Pop3Client::OnRetrieved, &scope, [&](int index) {
+    QObject::connect(&client, &Pop3Client::retrievalEnded, &scope, [&](int index) {
         operation.reportStatus(QStringLiteral("Message ") + QString::number(index + 1) + QStringLiteral(" retrieved"));
     });
 

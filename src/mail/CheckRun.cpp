@@ -32,12 +32,12 @@ CheckRun::CheckRun(const Parts &parts, QObject *parent) : QObject(parent), m_par
 
 CheckRun::~CheckRun() = default;
 
-CheckRun::Outcome CheckRun::btListClick(MailboxChoice choice)
+CheckRun::Outcome CheckRun::check(MailboxChoice choice)
 {
     const ServerOperation::Claim claim = m_parts.operation.claim();
     if (!claim)
         return {};
-    return DoListClick(choice);
+    return checkClaimed(choice);
 }
 
 CheckRun::Outcome CheckRun::refuse(const QString &text)
@@ -49,7 +49,7 @@ CheckRun::Outcome CheckRun::refuse(const QString &text)
     return {Outcome::Result::Refused, text};
 }
 
-CheckRun::Outcome CheckRun::DoListClick(MailboxChoice choice)
+CheckRun::Outcome CheckRun::checkClaimed(MailboxChoice choice)
 {
     Pop3Client &client = m_parts.client;
     MessageListModel &list = m_parts.list;
@@ -60,7 +60,7 @@ CheckRun::Outcome CheckRun::DoListClick(MailboxChoice choice)
 
     if (!MailboxList::isSlot(m_currentMailbox))
         m_currentMailbox = 1;
-    GetRemotePOPSettings(m_currentMailbox);
+    loadMailbox(m_currentMailbox);
 
     if (isBlank(client.userName()))
         return refuse(QString::fromLatin1(kNoUserName));
@@ -109,11 +109,11 @@ bool CheckRun::chooseMailbox()
         m_currentMailbox = *picked;
     }
     m_parts.mailboxes.selectSlot(m_currentMailbox); // synchronizeIwhich
-    GetRemotePOPSettings(m_currentMailbox);
+    loadMailbox(m_currentMailbox);
     return true;
 }
 
-bool CheckRun::GetRemotePOPSettings(int slot)
+bool CheckRun::loadMailbox(int slot)
 {
     if (!MailboxList::isSlot(slot))
         return false;

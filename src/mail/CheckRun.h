@@ -62,17 +62,17 @@ public:
     // Runs before the one-time password warning (it hides the splash window).
     void setBeforePasswordWarning(std::function<void()> hook) { m_beforePasswordWarning = std::move(hook); }
 
-    // btListClick: ignored while another server operation runs.
-    Outcome btListClick(MailboxChoice choice = MailboxChoice::AsConfigured);
+    // The Check e-mail command (btListClick): ignored while another server operation runs.
+    Outcome check(MailboxChoice choice = MailboxChoice::AsConfigured);
 
     // The slot loaded in the POP3 client; the list belongs to it.
     int currentMailbox() const { return m_currentMailbox; }
     void setCurrentMailbox(int slot) { m_currentMailbox = slot; }
 
-    // Loads the slot's server, user name and password into the client; false when
-    // nothing was loaded (a slot outside 1..12, or the call that writes the
-    // password-format marker).
-    bool GetRemotePOPSettings(int slot);
+    // GetRemotePOPSettings: loads the slot's server, user name and password into the
+    // client; false when nothing was loaded (a slot outside 1..12, or the call that
+    // writes the password-format marker).
+    bool loadMailbox(int slot);
 
     // The mailbox row whose server and user name are those in the client, 0 for none.
     int serverToIndex() const;
@@ -89,7 +89,7 @@ Q_SIGNALS:
     void checkEnded(int messages, const QString &userName, const QString &server);
 
 private:
-    Outcome DoListClick(MailboxChoice choice);
+    Outcome checkClaimed(MailboxChoice choice);
     Outcome refuse(const QString &text);
     bool chooseMailbox();
 

@@ -33,8 +33,8 @@ LogRecords::DeletedMessage deletedMessage(const MessageRow &row, const Pop3Clien
 
 DeletionRun::DeletionRun(const Parts &parts, QObject *parent) : QObject(parent), m_parts(parts)
 {
-    connect(&parts.client, &Pop3Client::OnDeleting, this, &DeletionRun::deleting);
-    connect(&parts.client, &Pop3Client::OnSkipped, this, &DeletionRun::skipped);
+    connect(&parts.client, &Pop3Client::deletionSent, this, &DeletionRun::deleting);
+    connect(&parts.client, &Pop3Client::messageSkipped, this, &DeletionRun::skipped);
 }
 
 DeletionRun::~DeletionRun() = default;
@@ -47,7 +47,7 @@ QString DeletionRun::doneText(int deleted, int skipped)
     return text;
 }
 
-DeletionRun::Outcome DeletionRun::btDeleteClick(Confirmation confirmation)
+DeletionRun::Outcome DeletionRun::deleteMarked(Confirmation confirmation)
 {
     const ServerOperation::Claim claim = m_parts.operation.claim();
     if (!claim)

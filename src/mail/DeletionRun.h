@@ -78,9 +78,9 @@ public:
     // Launches the mail program, as its button does.
     void setLauncher(std::function<void()> launch) { m_launch = std::move(launch); }
 
-    // DeleteMessages; ignored while another server operation runs. Failures show no
+    // The Delete marked msgs command (DeleteMessages): ignored while another server operation runs. Failures show no
     // message box: the status text and the log's error line tell.
-    Outcome btDeleteClick(Confirmation confirmation = Confirmation::AsConfigured);
+    Outcome deleteMarked(Confirmation confirmation = Confirmation::AsConfigured);
 
     // The status text after a run: "There were k messages deleted", and the skipped.
     static QString doneText(int deleted, int skipped);

@@ -25,8 +25,8 @@ HeaderRowSink::HeaderRowSink(Pop3Client &client, MessageListModel &list, const M
                              ServerOperation &operation, QObject *parent)
     : QObject(parent), m_client(client), m_list(list), m_rows(rows), m_operation(operation)
 {
-    connect(&client, &Pop3Client::OnNextInfoUpdated, this, &HeaderRowSink::headerArrived);
-    connect(&client, &Pop3Client::OnInfoUpdated, this, &HeaderRowSink::listingDone);
+    connect(&client, &Pop3Client::headerListed, this, &HeaderRowSink::headerArrived);
+    connect(&client, &Pop3Client::listingEnded, this, &HeaderRowSink::listingDone);
     connect(&operation, &ServerOperation::canceled, this, &HeaderRowSink::dropRows);
 }
 

@@ -39,7 +39,7 @@ QString MailProgramLaunch::message(Outcome outcome)
     return {};
 }
 
-MailProgramLaunch::Outcome MailProgramLaunch::btLaunchClick(const QString &mailer)
+MailProgramLaunch::Outcome MailProgramLaunch::launch(const QString &mailer)
 {
     if (m_operation.isBusy())
         return Outcome::Busy;

@@ -25,12 +25,12 @@ public:
     MailProgramLaunch(MessageListModel &list, Pop3Client &client, const ServerOperation &operation,
                       AutomaticChecking &schedule, UserPrompter &prompter, QObject *parent = nullptr);
 
-    // Starts the program that `mailer` (the mail program setting as it stands) names,
-    // with the check tick paused. Once it runs, the list is emptied and any
+    // btLaunchClick: starts the program that `mailer` (the mail program setting as it
+    // stands) names, with the check tick paused. Once it runs, the list is emptied and any
     // connection the client keeps is closed, so that the mail program can log in;
     // otherwise the user is told why not. Ignored while an operation talks to the
     // server: closing its connection would cut it off.
-    Outcome btLaunchClick(const QString &mailer);
+    Outcome launch(const QString &mailer);
 
     // The start alone, for callers without a list.
     static Outcome start(const QString &mailer);

@@ -15,7 +15,7 @@ QString fileName(int row)
     return QStringLiteral("msg_") + QString::number(row) + QStringLiteral(".eml");
 }
 
-void CleanUpEMLFiles(const QString &messageDirectory)
+void removeLeftovers(const QString &messageDirectory)
 {
     for (int n = 0; n <= kLastLeftover; ++n) {
         const QString path = JoinPath(messageDirectory, fileName(n));

@@ -44,14 +44,14 @@ ServerOperation::ServerOperation(Pop3Client &client, AutomaticChecking &automati
                                  QObject *parent)
     : QObject(parent), m_client(client), m_automatic(automatic), m_prompter(prompter)
 {
-    connect(&client, &Pop3Client::OnOpen, this, &ServerOperation::opened);
-    connect(&client, &Pop3Client::OnUpdatingInfo, this, [this] {
+    connect(&client, &Pop3Client::sessionOpened, this, &ServerOperation::opened);
+    connect(&client, &Pop3Client::listingStarted, this, [this] {
         if (!m_talking)
             return;
         reportProgress(QStringLiteral("Updating headers ... "), 0, 0);
         reportStatus(QStringLiteral("Updating headers"));
     });
-    connect(&client, &Pop3Client::OnTransferringData, this, [this] {
+    connect(&client, &Pop3Client::transferStarted, this, [this] {
         if (!m_talking)
             return;
         Q_EMIT progressMessageChanged(QStringLiteral("Transferring data ... "));
@@ -63,11 +63,11 @@ ServerOperation::ServerOperation(Pop3Client &client, AutomaticChecking &automati
                 reportStatus(text);
         };
     };
-    connect(&client, &Pop3Client::OnDataTransfered, this, statusOnly(QStringLiteral("Data has been transfered")));
-    connect(&client, &Pop3Client::OnClosing, this, statusOnly(QStringLiteral("Closing connection")));
-    connect(&client, &Pop3Client::OnClosed, this, statusOnly(QStringLiteral("Connection closed")));
-    connect(&client, &Pop3Client::OnCancel, this, &ServerOperation::clientCanceled);
-    connect(&client, &Pop3Client::OnError, this, &ServerOperation::clientError);
+    connect(&client, &Pop3Client::transferEnded, this, statusOnly(QStringLiteral("Data has been transfered")));
+    connect(&client, &Pop3Client::sessionClosing, this, statusOnly(QStringLiteral("Closing connection")));
+    connect(&client, &Pop3Client::sessionClosed, this, statusOnly(QStringLiteral("Connection closed")));
+    connect(&client, &Pop3Client::canceled, this, &ServerOperation::clientCanceled);
+    connect(&client, &Pop3Client::errorOccurred, this, &ServerOperation::clientError);
 }
 
 bool ServerOperation::isInteractive() const

@@ -238,7 +238,7 @@ TEST_F(AutomaticPassTest, TheTickRestsDuringAModalDialogAndAManualCheck)
     bool tickingDuringCheck = true;
     recorder.onJudge = [&](int) { tickingDuringCheck = automatic.isTicking(); };
     recorder.shown = true;
-    ASSERT_EQ(run.btListClick(CheckRun::MailboxChoice::KeepCurrent).result, OperationOutcome::Result::Done);
+    ASSERT_EQ(run.check(CheckRun::MailboxChoice::KeepCurrent).result, OperationOutcome::Result::Done);
     EXPECT_FALSE(tickingDuringCheck);
     EXPECT_TRUE(automatic.isTicking());
 }

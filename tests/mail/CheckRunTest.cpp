@@ -39,7 +39,7 @@ TEST_F(CheckRunTest, OneEnabledMailboxIsListedRowByRowInServerOrder)
             list.setMark(1, kDeleteMark);
     };
 
-    const CheckRun::Outcome outcome = run.btListClick();
+    const CheckRun::Outcome outcome = run.check();
 
     ASSERT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
     EXPECT_THAT(prompter.texts(), IsEmpty());
@@ -93,7 +93,7 @@ TEST_F(CheckRunTest, ListsWithoutAJudgeOrAPicker)
     rowSink.setJudge(nullptr);
     run.setMailboxPicker(nullptr);
 
-    const CheckRun::Outcome outcome = run.btListClick();
+    const CheckRun::Outcome outcome = run.check();
 
     EXPECT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
     EXPECT_EQ(list.count(), 2);
@@ -135,7 +135,7 @@ TEST_P(CheckRunPreconditionTest, RefusesWithItsMessageAndOpensTheGeneralSettings
     storeSlotOne();
     list.append(MessageRow{"kept", {}, {}, 1, {}, kNoMark});
 
-    const CheckRun::Outcome outcome = run.btListClick();
+    const CheckRun::Outcome outcome = run.check();
 
     EXPECT_EQ(outcome.result, Result::Refused);
     EXPECT_EQ(outcome.message, QString::fromLatin1(GetParam().message));
@@ -151,7 +151,7 @@ TEST_P(CheckRunPreconditionTest, UnattendedRefusalShowsNothing)
     recorder.shown = false;
     automatic.setUnattendedCheck(true);
 
-    const CheckRun::Outcome outcome = run.btListClick();
+    const CheckRun::Outcome outcome = run.check();
 
     EXPECT_EQ(outcome.result, Result::Refused);
     EXPECT_EQ(outcome.message, QString::fromLatin1(GetParam().message));
@@ -176,7 +176,7 @@ TEST_F(CheckRunTest, SeveralEnabledMailboxesAskAndCancelLeavesTheListAsItWas)
     run.setCurrentMailbox(2);
     list.append(MessageRow{"kept", {}, {}, 1, {}, kNoMark});
 
-    const CheckRun::Outcome outcome = run.btListClick();
+    const CheckRun::Outcome outcome = run.check();
 
     EXPECT_EQ(outcome.result, Result::Refused);
     EXPECT_THAT(recorder.pickerPreselections, ElementsAre(2));
@@ -192,7 +192,7 @@ TEST_F(CheckRunTest, ThePickedMailboxIsLoadedAndChecked)
     const Pop3Account tenth = mailboxWith(10, testMessages(3));
     recorder.pickerAnswers = {10};
 
-    const CheckRun::Outcome outcome = run.btListClick();
+    const CheckRun::Outcome outcome = run.check();
 
     ASSERT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
     EXPECT_EQ(run.currentMailbox(), 10);
@@ -233,7 +233,7 @@ TEST_P(CheckRunChoiceTest, AsksOnlyForManualOrInteractiveChecks)
     run.setCurrentMailbox(2);
     recorder.pickerAnswers = {2};
 
-    const CheckRun::Outcome outcome = run.btListClick();
+    const CheckRun::Outcome outcome = run.check();
 
     ASSERT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
     EXPECT_EQ(recorder.pickerPreselections.size(), c.asks ? 1 : 0);
@@ -258,7 +258,7 @@ TEST_F(CheckRunTest, OneEnabledAmongSeveralFilledIsTakenWithoutAsking)
     const Pop3Account third = mailboxWith(3, testMessages(2));
     run.setCurrentMailbox(1);
 
-    const CheckRun::Outcome outcome = run.btListClick();
+    const CheckRun::Outcome outcome = run.check();
 
     ASSERT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
     EXPECT_THAT(recorder.pickerPreselections, IsEmpty());
@@ -270,7 +270,7 @@ TEST_F(CheckRunTest, AWrongPasswordGivesTheMailboxMessageWithTheServersReply)
 {
     const Pop3Account account = mailboxWith(1, testMessages(1), QStringLiteral("wrong"));
 
-    const CheckRun::Outcome outcome = run.btListClick();
+    const CheckRun::Outcome outcome = run.check();
 
     ASSERT_EQ(outcome.result, Result::Failed);
     const QString reply = client.lastFailure().text;
@@ -291,7 +291,7 @@ TEST_F(CheckRunTest, AnUnresolvableHostGivesThePopServerMessageAndAnErrorLine)
     storeMailbox(*store, 1, QStringLiteral("no.such.host.invalid"), QStringLiteral("joe"), QStringLiteral("pw"));
     reread();
 
-    const CheckRun::Outcome outcome = run.btListClick();
+    const CheckRun::Outcome outcome = run.check();
 
     ASSERT_EQ(outcome.result, Result::Failed);
     const QString expected = QStringLiteral(
@@ -320,7 +320,7 @@ TEST_F(CheckRunTest, AnUnattendedFailureShowsNoMessage)
     options.automatic = true;
     automatic.setEnabled(true, 0);
 
-    const CheckRun::Outcome outcome = run.btListClick();
+    const CheckRun::Outcome outcome = run.check();
 
     EXPECT_EQ(outcome.result, Result::Failed);
     EXPECT_THAT(outcome.message.toStdString(), StartsWith("\"Error resolving remote host\""));
@@ -352,7 +352,7 @@ protected:
 
 TEST_F(CheckRunCancelTest, EmptiesTheListAndSaysSo)
 {
-    const CheckRun::Outcome outcome = run.btListClick();
+    const CheckRun::Outcome outcome = run.check();
 
     EXPECT_EQ(outcome.result, Result::Failed);
     EXPECT_EQ(outcome.message, QStringLiteral("Operation has been canceled"));
@@ -372,7 +372,7 @@ TEST_F(CheckRunCancelTest, WithExitAfterCheckingTheProgramLeaves)
 {
     options.exitWhenEmpty = true;
 
-    run.btListClick();
+    run.check();
 
     EXPECT_THAT(recorder.calls, ::testing::Contains(QStringLiteral("leave")));
 }
@@ -402,7 +402,7 @@ TEST_P(CheckRunLeaveTest, LeavesOnlyAfterAnEmptyManualCheck)
     options.automatic = c.automatic;
     options.exitWhenEmpty = c.exitWhenEmpty;
 
-    const CheckRun::Outcome outcome = run.btListClick();
+    const CheckRun::Outcome outcome = run.check();
 
     ASSERT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
     EXPECT_EQ(recorder.calls.contains(QStringLiteral("leave")), c.leaves);
@@ -423,11 +423,11 @@ TEST_F(CheckRunTest, OnlyMailboxOneKeepsTheConnectionYetTheNextCheckSeesNewMail)
 {
     const Pop3Account account = mailboxWith(1, testMessages(2));
 
-    ASSERT_EQ(run.btListClick().result, Result::Done);
+    ASSERT_EQ(run.check().result, Result::Done);
     EXPECT_TRUE(client.keepConnected());
     EXPECT_TRUE(client.IsConnected());
     dovecot().deliver(account, {testMessage(3)});
-    ASSERT_EQ(run.btListClick().result, Result::Done);
+    ASSERT_EQ(run.check().result, Result::Done);
 
     EXPECT_EQ(list.count(), 3);
     EXPECT_EQ(dovecot().loginCount(account.userName), 2);
@@ -440,7 +440,7 @@ TEST_F(CheckRunTest, ASecondFilledRowClosesTheConnection)
     storeMailbox(*store, 2, QStringLiteral("pop.example.com"), QStringLiteral("other"), QStringLiteral("pw"), false);
     reread();
 
-    ASSERT_EQ(run.btListClick().result, Result::Done);
+    ASSERT_EQ(run.check().result, Result::Done);
 
     EXPECT_FALSE(client.keepConnected());
     EXPECT_FALSE(client.IsConnected());
@@ -453,11 +453,11 @@ TEST_F(CheckRunTest, ASecondStartDuringACheckIsIgnored)
     recorder.onJudge = [&](int index) {
         if (index == 0) {
             EXPECT_TRUE(operation.isRunning());
-            nested = run.btListClick();
+            nested = run.check();
         }
     };
 
-    ASSERT_EQ(run.btListClick().result, Result::Done);
+    ASSERT_EQ(run.check().result, Result::Done);
 
     ASSERT_TRUE(nested);
     EXPECT_EQ(nested->result, Result::Ignored);
@@ -473,7 +473,7 @@ TEST_F(CheckRunTest, TheCheckTickPausesAndComesBackAsItWas)
         bool tickingDuring = true;
         recorder.onJudge = [&](int) { tickingDuring = automatic.isTicking(); };
 
-        ASSERT_EQ(run.btListClick().result, Result::Done);
+        ASSERT_EQ(run.check().result, Result::Done);
 
         EXPECT_FALSE(tickingDuring);
         EXPECT_EQ(automatic.isTicking(), enabled);
@@ -495,7 +495,7 @@ TEST_F(CheckRunTest, ADialogOpenedDuringTheCheckKeepsTheTickStoppedUntilItCloses
         }
     };
 
-    ASSERT_EQ(run.btListClick().result, Result::Done);
+    ASSERT_EQ(run.check().result, Result::Done);
     EXPECT_FALSE(tickingAfterTheDialogClosed) << "the check still holds its pause";
     EXPECT_TRUE(automatic.isTicking());
 
@@ -504,7 +504,7 @@ TEST_F(CheckRunTest, ADialogOpenedDuringTheCheckKeepsTheTickStoppedUntilItCloses
         if (index == 0)
             dialog.emplace(automatic.pause());
     };
-    ASSERT_EQ(run.btListClick().result, Result::Done);
+    ASSERT_EQ(run.check().result, Result::Done);
     EXPECT_FALSE(automatic.isTicking()) << "the dialog still holds its pause";
     dialog.reset();
     EXPECT_TRUE(automatic.isTicking());
@@ -524,12 +524,12 @@ TEST_F(CheckRunTest, LoadsASlotsSettingsIntoTheClient)
 {
     storeMailbox(*store, 4, QStringLiteral("pop.example.com:1110"), QStringLiteral("joe"), QStringLiteral("secret"));
 
-    EXPECT_TRUE(run.GetRemotePOPSettings(4));
+    EXPECT_TRUE(run.loadMailbox(4));
     EXPECT_EQ(client.server(), QStringLiteral("pop.example.com:1110"));
     EXPECT_EQ(client.userName(), QStringLiteral("joe"));
     EXPECT_EQ(client.password(), QStringLiteral("secret"));
-    EXPECT_FALSE(run.GetRemotePOPSettings(0));
-    EXPECT_FALSE(run.GetRemotePOPSettings(13));
+    EXPECT_FALSE(run.loadMailbox(0));
+    EXPECT_FALSE(run.loadMailbox(13));
 }
 
 TEST_F(CheckRunTest, TheFirstLoadOnAnUnmarkedStoreLoadsNothing)
@@ -537,9 +537,9 @@ TEST_F(CheckRunTest, TheFirstLoadOnAnUnmarkedStoreLoadsNothing)
     store->setText(QStringLiteral("Server"), QStringLiteral("Server1"), QStringLiteral("pop.example.com"));
     store->setText(QStringLiteral("Server"), QStringLiteral("Mailbox1"), QStringLiteral("joe"));
 
-    EXPECT_FALSE(run.GetRemotePOPSettings(1));
+    EXPECT_FALSE(run.loadMailbox(1));
     EXPECT_TRUE(client.server().isEmpty());
-    EXPECT_TRUE(run.GetRemotePOPSettings(1));
+    EXPECT_TRUE(run.loadMailbox(1));
     EXPECT_EQ(client.server(), QStringLiteral("pop.example.com"));
 }
 

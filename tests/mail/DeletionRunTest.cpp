@@ -47,7 +47,7 @@ protected:
     void listMessages(int count)
     {
         account = mailboxWith(1, test::testMessages(count));
-        ASSERT_EQ(checks.btListClick().result, Result::Done);
+        ASSERT_EQ(checks.check().result, Result::Done);
         ASSERT_EQ(list.count(), count);
         for (int i = 0; i < count; ++i)
             list.setMark(i, kNoMark);
@@ -111,7 +111,7 @@ TEST_P(NothingMarkedTest, TellsOnlyAManualUserWhoAsksForConfirmations)
     general.automatic = GetParam().automatic;
     options.automatic = GetParam().automatic;
     general.ask = GetParam().ask;
-    const DeletionRun::Outcome outcome = deletion.btDeleteClick();
+    const DeletionRun::Outcome outcome = deletion.deleteMarked();
     EXPECT_EQ(outcome.result, Result::Refused);
     if (GetParam().informed)
         EXPECT_THAT(prompter.texts(), ElementsAre(DeletionRun::kNothingMarked));
@@ -130,7 +130,7 @@ TEST_F(DeletionRunTest, AManualUserIsAskedAndNoDeletesNothing)
     listMessages(3);
     list.setMark(0, kDeleteMark);
     list.setMark(2, kBlacklistMark);
-    const DeletionRun::Outcome outcome = deletion.btDeleteClick(); // answered No
+    const DeletionRun::Outcome outcome = deletion.deleteMarked(); // answered No
     EXPECT_EQ(outcome.result, Result::Refused);
     EXPECT_THAT(prompter.texts(), ElementsAre(QStringLiteral("Really delete 2 messages from server?")));
     EXPECT_EQ(subjectsLeft().size(), 3);
@@ -144,7 +144,7 @@ TEST_F(DeletionRunTest, AutomaticModeAsksNothing)
     general.automatic = true;
     options.automatic = true;
     list.setMark(1, kDeleteMark);
-    const DeletionRun::Outcome outcome = deletion.btDeleteClick();
+    const DeletionRun::Outcome outcome = deletion.deleteMarked();
     EXPECT_EQ(outcome.result, Result::Done);
     EXPECT_THAT(prompter.texts(), IsEmpty());
     EXPECT_EQ(subjectsLeft(), (QStringList{"Message 1", "Message 3"}));
@@ -159,7 +159,7 @@ TEST_F(DeletionRunTest, BlacklistAndDeleteMarksGoQuestionMarksStayAndTheRecordsF
     list.setMark(3, kBlacklistMark);
     list.setMark(4, kFirstFriendImage);
     prompter.setNextConfirmation(true);
-    const DeletionRun::Outcome outcome = deletion.btDeleteClick();
+    const DeletionRun::Outcome outcome = deletion.deleteMarked();
     ASSERT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
     EXPECT_EQ(subjectsLeft(), (QStringList{"Message 2", "Message 3", "Message 5"}));
     EXPECT_EQ(outcome.deleted.size(), 2);
@@ -180,7 +180,7 @@ TEST_F(DeletionRunTest, DeletingEveryRowListsAgainAndDoesNotLaunch)
     general.ask = false;
     list.setMark(0, kDeleteMark);
     list.setMark(1, kDeleteMark);
-    ASSERT_EQ(deletion.btDeleteClick().result, Result::Done);
+    ASSERT_EQ(deletion.deleteMarked().result, Result::Done);
     EXPECT_THAT(subjectsLeft(), IsEmpty());
     EXPECT_THAT(recorder.calls, Contains(QStringLiteral("progress show Retrieving messages ... standby | %1 %2")
                                              .arg(client.server(), account.userName)));
@@ -194,7 +194,7 @@ TEST_F(DeletionRunTest, TwoOfFiveWithLaunchOnLeaveTheListEmptyAndLaunch)
     general.ask = false;
     list.setMark(1, kDeleteMark);
     list.setMark(3, kDeleteMark);
-    ASSERT_EQ(deletion.btDeleteClick().result, Result::Done);
+    ASSERT_EQ(deletion.deleteMarked().result, Result::Done);
     EXPECT_EQ(subjectsLeft(), (QStringList{"Message 1", "Message 3", "Message 5"}));
     EXPECT_EQ(list.count(), 0);
     EXPECT_EQ(launches, 1);
@@ -209,11 +209,11 @@ TEST_F(DeletionRunTest, CancelMidRunLeavesEveryMessageTheCounterTheListAndTheLog
     general.ask = false;
     for (int i = 0; i < 4; ++i)
         list.setMark(i, kDeleteMark);
-    QObject::connect(&client, &Pop3Client::OnDeleting, &operation, [this](int index) {
+    QObject::connect(&client, &Pop3Client::deletionSent, &operation, [this](int index) {
         if (index == 2)
             operation.cancel();
     });
-    const DeletionRun::Outcome outcome = deletion.btDeleteClick();
+    const DeletionRun::Outcome outcome = deletion.deleteMarked();
     EXPECT_EQ(outcome.result, Result::Failed);
     EXPECT_EQ(outcome.message, QStringLiteral("Operation has been canceled"));
     EXPECT_EQ(subjectsLeft().size(), 4);
@@ -232,7 +232,7 @@ TEST_F(DeletionRunTest, EveryDeletedMessageIsInTheBinByteForByte)
     list.setMark(0, kDeleteMark);
     list.setMark(2, kBlacklistMark);
     deletion.setWhyMarked([](int row) { return QStringLiteral("rule of row %1").arg(row); });
-    ASSERT_EQ(deletion.btDeleteClick().result, Result::Done);
+    ASSERT_EQ(deletion.deleteMarked().result, Result::Done);
     const QList<KeptMessage> kept = bin.messages();
     ASSERT_EQ(kept.size(), 2);
     // Newest first; both kept in the same second, the names keep their order.
@@ -251,7 +251,7 @@ TEST_F(DeletionRunTest, WithoutCopiesNothingIsFetched)
     general.ask = false;
     general.keepDeletedDays = 0;
     list.setMark(0, kDeleteMark);
-    ASSERT_EQ(deletion.btDeleteClick().result, Result::Done);
+    ASSERT_EQ(deletion.deleteMarked().result, Result::Done);
     EXPECT_THAT(bin.messages(), IsEmpty());
     EXPECT_EQ(subjectsLeft(), QStringList{"Message 2"});
 }
@@ -269,7 +269,7 @@ TEST_F(DeletionRunTest, ACopyThatCannotBeStoredDeletesNothing)
     list.setMark(0, kDeleteMark);
     list.setMark(1, kDeleteMark);
     disk.fill();
-    const DeletionRun::Outcome outcome = onFullDisk.btDeleteClick();
+    const DeletionRun::Outcome outcome = onFullDisk.deleteMarked();
     disk.release();
     EXPECT_EQ(outcome.result, Result::Failed);
     EXPECT_TRUE(outcome.message.startsWith(QStringLiteral("No copy of message 1 could be kept ("))) << outcome.message.toStdString();
@@ -294,7 +294,7 @@ TEST_F(DeletionRunTest, AMessageAnotherProgramRemovedIsSkippedAndSaidSo)
     other.FlagForDeletion(1);
     ASSERT_TRUE(other.ExecuteFlagged());
 
-    const DeletionRun::Outcome outcome = deletion.btDeleteClick();
+    const DeletionRun::Outcome outcome = deletion.deleteMarked();
     ASSERT_EQ(outcome.result, Result::Done) << outcome.message.toStdString();
     EXPECT_EQ(outcome.deleted.size(), 1);
     ASSERT_EQ(outcome.skipped.size(), 1);
@@ -315,7 +315,7 @@ TEST_F(DeletionRunTest, NothingIsDeletedWhileARuleFileIsRejected)
     general.ask = false;
     list.setMark(0, kDeleteMark);
     deletion.setDeletionRefusal([] { return QStringLiteral("Deleting is refused while the rules are incomplete"); });
-    const DeletionRun::Outcome outcome = deletion.btDeleteClick();
+    const DeletionRun::Outcome outcome = deletion.deleteMarked();
     EXPECT_EQ(outcome.result, Result::Refused);
     EXPECT_EQ(subjectsLeft().size(), 2);
     EXPECT_THAT(prompter.texts(), ElementsAre(QStringLiteral("Deleting is refused while the rules are incomplete")));

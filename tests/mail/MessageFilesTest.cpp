@@ -23,7 +23,7 @@ TEST_F(MessageFilesTest, CleanUpDeletesTheLeftoversOfRowsZeroToHundredOnly)
     for (const char *name : {"msg_0.eml", "msg_7.eml", "msg_100.eml", "msg_101.eml", "msg_x.eml", "known.lst"})
         home.write(QString::fromLatin1(name), "data");
 
-    MessageFiles::CleanUpEMLFiles(home.path() + QLatin1Char('/'));
+    MessageFiles::removeLeftovers(home.path() + QLatin1Char('/'));
 
     for (const char *gone : {"msg_0.eml", "msg_7.eml", "msg_100.eml"})
         EXPECT_FALSE(QFile::exists(home.file(QString::fromLatin1(gone)))) << gone;

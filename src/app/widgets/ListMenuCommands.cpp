@@ -161,7 +161,7 @@ void ListMenuCommands::afterAdding(bool save)
 {
     if (save)
         m_parts.context.rules().save();
-    m_parts.marks.btRemarkClick();
+    m_parts.marks.markAgain();
 }
 
 } // namespace tarnwell

@@ -359,7 +359,7 @@ bool TfrmMain::isTrayMode() const
 
 void TfrmMain::btListClick()
 {
-    m_context.mail().checkRun().btListClick();
+    m_context.mail().checkRun().check();
 }
 
 void TfrmMain::btOptionsClick()
@@ -451,23 +451,23 @@ void TfrmMain::btBlammoClick()
 
 void TfrmMain::btMarkClick()
 {
-    m_marks.btMarkClick(m_listView->selectedRows());
+    m_marks.toggleMarks(m_listView->selectedRows());
 }
 
 void TfrmMain::ResetButtonClick()
 {
-    m_marks.ResetButtonClick();
+    m_marks.resetMarks();
 }
 
 void TfrmMain::btRemarkClick()
 {
-    m_marks.btRemarkClick();
+    m_marks.markAgain();
 }
 
 void TfrmMain::btDeleteClick()
 {
     stopAlarm();
-    m_context.deletionRun().btDeleteClick();
+    m_context.deletionRun().deleteMarked();
     updateCommands();
 }
 
@@ -488,7 +488,7 @@ void TfrmMain::btLaunchClick()
 void TfrmMain::launchMailProgram(const QString &mailer)
 {
     stopAlarm();
-    m_context.mail().mailProgramLaunch().btLaunchClick(mailer);
+    m_context.mail().mailProgramLaunch().launch(mailer);
 }
 
 void TfrmMain::UpdateAutomaticCaptions(bool automatic, int minutes)

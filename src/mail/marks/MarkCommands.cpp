@@ -11,7 +11,7 @@
 
 namespace tarnwell {
 
-void MarkCommands::btMarkClick(const QList<int> &selectedRows)
+void MarkCommands::toggleMarks(const QList<int> &selectedRows)
 {
     m_window.stopAlarm();
     QList<int> rows = selectedRows;
@@ -25,13 +25,13 @@ void MarkCommands::btMarkClick(const QList<int> &selectedRows)
     ShowTotalCount();
 }
 
-void MarkCommands::ResetButtonClick()
+void MarkCommands::resetMarks()
 {
     clearMarks();
     ShowTotalCount();
 }
 
-void MarkCommands::btRemarkClick()
+void MarkCommands::markAgain()
 {
     m_window.stopAlarm();
     clearMarks();

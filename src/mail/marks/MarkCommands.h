@@ -27,14 +27,14 @@ public:
     {
     }
 
-    // "&Mark msgs": each selected row with the delete mark gets no mark, every other
+    // "&Mark msgs" (btMarkClick): each selected row with the delete mark gets no mark, every other
     // selected row the delete mark; with nothing selected, NadaSelected. Rows outside
     // the list are ignored.
-    void btMarkClick(const QList<int> &selectedRows);
-    // "&Reset all marks": no row keeps a mark.
-    void ResetButtonClick();
-    // "&Auto mark msgs": every mark cleared, every row judged again.
-    void btRemarkClick();
+    void toggleMarks(const QList<int> &selectedRows);
+    // "&Reset all marks" (ResetButtonClick): no row keeps a mark.
+    void resetMarks();
+    // "&Auto mark msgs" (btRemarkClick): every mark cleared, every row judged again.
+    void markAgain();
 
     // Status panel 2: "Message Total: n Number Marked: m".
     void ShowTotalCount();

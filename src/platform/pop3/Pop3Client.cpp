@@ -153,9 +153,9 @@ bool Pop3Client::Private::finish(bool ok)
         last = {Pop3FailureKind::Network, QStringLiteral("The POP3 operation failed")};
     dropSession();
     if (last.kind == Pop3FailureKind::Canceled)
-        Q_EMIT q.OnCancel();
+        Q_EMIT q.canceled();
     if (last.kind != Pop3FailureKind::Server)
-        Q_EMIT q.OnError(last.text);
+        Q_EMIT q.errorOccurred(last.text);
     return false;
 }
 
@@ -198,7 +198,7 @@ bool Pop3Client::Private::openSession()
     if (hasLineBreak(password))
         return fail(QStringLiteral("The password must not contain a line break"));
 
-    Q_EMIT q.OnOpen();
+    Q_EMIT q.sessionOpened();
     if (connection.failed())
         return false;
 
@@ -232,7 +232,7 @@ bool Pop3Client::Private::listHeaders()
     endKeptSession();
     if (!openSession())
         return false;
-    Q_EMIT q.OnUpdatingInfo();
+    Q_EMIT q.listingStarted();
     entries.clear();
     if (connection.failed())
         return false;
@@ -288,7 +288,7 @@ bool Pop3Client::Private::listHeaders()
 
     if (!keepConnected && !quit(false))
         return false;
-    Q_EMIT q.OnInfoUpdated();
+    Q_EMIT q.listingEnded();
     return true;
 }
 
@@ -303,13 +303,13 @@ bool Pop3Client::Private::takeTop(int index, const Pop3Reply &top, const QList<q
     if (!ids.isEmpty())
         entry.uid = ids.at(index);
     entries.append(std::move(entry));
-    Q_EMIT q.OnNextInfoUpdated(index);
+    Q_EMIT q.headerListed(index);
     return true;
 }
 
 bool Pop3Client::Private::quit(bool mustCommit)
 {
-    Q_EMIT q.OnClosing();
+    Q_EMIT q.sessionClosing();
     Pop3Reply reply;
     if (!connection.command("QUIT", Shape::Status, reply))
         return false;
@@ -317,7 +317,7 @@ bool Pop3Client::Private::quit(bool mustCommit)
     if (mustCommit && !expectOk(reply))
         return false;
     closeSession();
-    Q_EMIT q.OnClosed();
+    Q_EMIT q.sessionClosed();
     return true;
 }
 
@@ -341,11 +341,11 @@ bool Pop3Client::Private::executeFlagged()
         return false;
     }
 
-    Q_EMIT q.OnTransferringData();
+    Q_EMIT q.transferStarted();
     QList<int> deleted;
     if (connection.failed() || !transfer(numbers, deleted))
         return false;
-    Q_EMIT q.OnDataTransfered();
+    Q_EMIT q.transferEnded();
     if (connection.failed() || !quit(true))
         return false;
     deletions.deleted = deleted;
@@ -380,7 +380,7 @@ bool Pop3Client::Private::findTargets(QList<int> &numbers)
     }
     for (const int i : targets.missing) {
         deletions.skipped.append(i);
-        Q_EMIT q.OnSkipped(i);
+        Q_EMIT q.messageSkipped(i);
         if (connection.failed())
             return false;
     }
@@ -458,7 +458,7 @@ bool Pop3Client::Private::transfer(const QList<int> &numbers, QList<int> &delete
         return connection.pipeline(
             int(flagged.size()), window(), Shape::Status,
             [&](int k) {
-                Q_EMIT q.OnDeleting(flagged.at(k));
+                Q_EMIT q.deletionSent(flagged.at(k));
                 return QByteArray("DELE ") + QByteArray::number(numbers.at(flagged.at(k)));
             },
             [&](int k, const Pop3Reply &reply) {
@@ -473,17 +473,17 @@ bool Pop3Client::Private::transfer(const QList<int> &numbers, QList<int> &delete
         const QByteArray number = QByteArray::number(numbers.at(i));
         Pop3Reply reply;
         if (entries.at(i).flaggedForRetrieval) {
-            Q_EMIT q.OnRetrieving(i);
+            Q_EMIT q.retrievalStarted(i);
             if (connection.failed())
                 return false;
             connection.send("RETR " + number);
             if (!connection.receive(Shape::MultiLine, reply, {retrieveLimit(entries.at(i).size)}) || !expectOk(reply))
                 return false;
-            Q_EMIT q.OnUserMessageSave(i, joinMessage(reply.lines));
-            Q_EMIT q.OnRetrieved(i);
+            Q_EMIT q.messageReceived(i, joinMessage(reply.lines));
+            Q_EMIT q.retrievalEnded(i);
         }
         if (entries.at(i).flaggedForDeletion) {
-            Q_EMIT q.OnDeleting(i);
+            Q_EMIT q.deletionSent(i);
             if (!connection.command("DELE " + number, Shape::Status, reply) || !expectOk(reply))
                 return false;
             deleted.append(i);
@@ -529,7 +529,7 @@ bool Pop3Client::Private::deleteKeepingCopies(const QList<int> &flagged, const Q
             return false;
         if (!reply.ok) {
             deletions.skipped.append(i);
-            Q_EMIT q.OnSkipped(i);
+            Q_EMIT q.messageSkipped(i);
             continue;
         }
         QString error;
@@ -537,7 +537,7 @@ bool Pop3Client::Private::deleteKeepingCopies(const QList<int> &flagged, const Q
             return fail(QStringLiteral("No copy of message %1 could be kept (%2); nothing was deleted")
                             .arg(numbers.at(i))
                             .arg(error));
-        Q_EMIT q.OnDeleting(i);
+        Q_EMIT q.deletionSent(i);
         if (connection.failed())
             return false;
         connection.send("DELE " + QByteArray::number(numbers.at(i)));
@@ -673,11 +673,11 @@ void Pop3Client::Disconnect()
         d->dropSession();
         return;
     }
-    Q_EMIT OnClosing();
+    Q_EMIT sessionClosing();
     // Nothing of a kept connection waits to be committed; QUIT ends it properly.
     d->connection.quitAndClose(kQuitWaitMs);
     d->closeSession();
-    Q_EMIT OnClosed();
+    Q_EMIT sessionClosed();
 }
 
 const Pop3Failure &Pop3Client::lastFailure() const

@@ -26,19 +26,19 @@ class MessageKeeper;
 // "host:port" upgrades with STLS when the server offers it. Certificates must verify
 // against the system's CAs or those of the PEM file named by TARNWELL_CA_FILE.
 //
-// Events: ListHeaders raises OnOpen (when it connects), OnUpdatingInfo, one
-// OnNextInfoUpdated per message in server order as its header arrives, OnClosing and
-// OnClosed (unless KeepConnected), OnInfoUpdated. ExecuteFlagged raises OnOpen (when
-// it connects), OnTransferringData, per flagged entry in index order OnRetrieving,
-// OnUserMessageSave, OnRetrieved and/or OnDeleting, then OnDataTransfered, OnClosing,
-// OnClosed. A failure ends the connection at once (no QUIT, so the server forgets
-// the session's deletions); a cancel raises OnCancel; every failure but a "-ERR"
-// reply raises OnError with its text.
+// Events: ListHeaders raises sessionOpened (when it connects), listingStarted, one
+// headerListed per message in server order as its header arrives, sessionClosing and
+// sessionClosed (unless KeepConnected), listingEnded. ExecuteFlagged raises sessionOpened (when
+// it connects), transferStarted, per flagged entry in index order retrievalStarted,
+// messageReceived, retrievalEnded and/or deletionSent, then transferEnded, sessionClosing,
+// sessionClosed. A failure ends the connection at once (no QUIT, so the server forgets
+// the session's deletions); a cancel raises canceled; every failure but a "-ERR"
+// reply raises errorOccurred with its text.
 //
 // ExecuteFlagged in a session other than the listing's finds each flagged entry
 // again by its UIDL (or, without one, by its size and exact header, fetched with
 // TOP n 0). A message flagged for deletion that is not found for sure is skipped
-// (OnSkipped) and the others are deleted; a message to download that is gone fails
+// (messageSkipped) and the others are deleted; a message to download that is gone fails
 // the call. With a MessageKeeper each message is downloaded (RETR) and handed to
 // it before its DELE goes out, in the same pipeline; one it cannot keep stops the
 // call with nothing deleted. What a successful call deleted, the server committed
@@ -115,21 +115,22 @@ public:
     const Deletions &lastDeletions() const;
 
 Q_SIGNALS:
-    void OnOpen();
-    void OnUpdatingInfo();
-    void OnNextInfoUpdated(int index);
-    void OnInfoUpdated();
-    void OnTransferringData();
-    void OnRetrieving(int index);
-    void OnRetrieved(int index);
-    void OnUserMessageSave(int index, const QByteArray &message);
-    void OnDeleting(int index);
-    void OnSkipped(int index);
-    void OnDataTransfered();
-    void OnClosing();
-    void OnClosed();
-    void OnCancel();
-    void OnError(const QString &text);
+    // Named as what happened; the described event names follow each.
+    void sessionOpened();                // OnOpen
+    void listingStarted();               // OnUpdatingInfo
+    void headerListed(int index);        // OnNextInfoUpdated
+    void listingEnded();                 // OnInfoUpdated
+    void transferStarted();              // OnTransferringData
+    void retrievalStarted(int index);    // OnRetrieving
+    void retrievalEnded(int index);      // OnRetrieved
+    void messageReceived(int index, const QByteArray &message); // OnUserMessageSave
+    void deletionSent(int index);        // OnDeleting
+    void messageSkipped(int index);      // OnSkipped
+    void transferEnded();                // OnDataTransfered
+    void sessionClosing();               // OnClosing
+    void sessionClosed();                // OnClosed
+    void canceled();                     // OnCancel
+    void errorOccurred(const QString &text); // OnError
 
 private:
     class Private;

@@ -67,7 +67,7 @@ TEST_F(MainWindowCheckTest, TheWindowIsBusyWhileTheListingRuns)
     mailbox(1, testMessages(2));
     start();
     bool checked = false;
-    QObject::connect(&context().mail().client(), &Pop3Client::OnNextInfoUpdated, &window(), [&](int index) {
+    QObject::connect(&context().mail().client(), &Pop3Client::headerListed, &window(), [&](int index) {
         if (index != 0)
             return;
         checked = true;
@@ -246,7 +246,7 @@ protected:
     // Runs `then` shortly after the first header is in, while the listing waits.
     void afterFirstHeader(std::function<void()> then)
     {
-        QObject::connect(&context().mail().client(), &Pop3Client::OnNextInfoUpdated, &window(),
+        QObject::connect(&context().mail().client(), &Pop3Client::headerListed, &window(),
                          [this, then](int index) {
                              if (index == 0)
                                  QTimer::singleShot(100, &window(), then);

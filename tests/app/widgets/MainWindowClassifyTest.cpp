@@ -82,7 +82,7 @@ TEST_F(MainWindowClassifyTest, ACheckMarksEveryRowByTheRuleFilesAndSavesTheirHit
     start();
     turnSpellingOff();
     QList<int> marksOnArrival;
-    QObject::connect(&context().mail().client(), &Pop3Client::OnNextInfoUpdated, &window(),
+    QObject::connect(&context().mail().client(), &Pop3Client::headerListed, &window(),
                      [&](int index) { marksOnArrival.append(context().mail().list().mark(index)); });
 
     QTest::mouseClick(buttons().btList(), Qt::LeftButton);
@@ -164,7 +164,7 @@ TEST_F(MainWindowClassifyTest, ARuleFileEditedDuringACheckIsReloadedAndNotOverwr
     start();
     turnSpellingOff();
     QByteArray edited;
-    QObject::connect(&context().mail().client(), &Pop3Client::OnNextInfoUpdated, &window(), [&](int index) {
+    QObject::connect(&context().mail().client(), &Pop3Client::headerListed, &window(), [&](int index) {
         if (index != 0)
             return;
         writeGridFile(QStringLiteral("subj.lst"), 6, {headings, {"", "Contains", "message 3", "No", "Yes", "7"}});
@@ -181,7 +181,7 @@ TEST_F(MainWindowClassifyTest, ARuleFileEditedDuringACheckIsReloadedAndNotOverwr
                              "reloaded; this check's hit counts for it were not saved."));
 
     // The next check judges by the edited rule and counts its hits in the edited file.
-    QObject::disconnect(&context().mail().client(), &Pop3Client::OnNextInfoUpdated, &window(), nullptr);
+    QObject::disconnect(&context().mail().client(), &Pop3Client::headerListed, &window(), nullptr);
     QTest::mouseClick(buttons().btList(), Qt::LeftButton);
     EXPECT_THAT(marks(), ElementsAre(kNoMark, kNoMark, kDeleteMark));
     EXPECT_EQ(window().statusPanel2()->text(), QStringLiteral("Message Total: 3 Number Marked: 1"));

@@ -80,9 +80,9 @@ TEST_F(MarkCommandsTest, ToggleGivesTheDeleteMarkThenNoMark)
     addMessage("e@example.com", "deleted", kDeleteMark);
     addMessage("f@example.com", "not selected", kQuestionMark);
 
-    commands.btMarkClick({0, 1, 2, 3, 4});
+    commands.toggleMarks({0, 1, 2, 3, 4});
     EXPECT_EQ(marks(), (QList<Mark>{kDeleteMark, kDeleteMark, kDeleteMark, kDeleteMark, kNoMark, kQuestionMark}));
-    commands.btMarkClick({4, 3, 2, 1, 0});
+    commands.toggleMarks({4, 3, 2, 1, 0});
     EXPECT_EQ(marks(), (QList<Mark>{kNoMark, kNoMark, kNoMark, kNoMark, kDeleteMark, kQuestionMark}));
     EXPECT_EQ(window.calls, (QStringList{"stopAlarm", "status Message Total: 6 Number Marked: 4", "stopAlarm",
                                          "status Message Total: 6 Number Marked: 1"}));
@@ -93,7 +93,7 @@ TEST_F(MarkCommandsTest, ASelectionListsEachRowOnceAndOnlyRowsOfTheList)
 {
     addMessage("a@example.com", "one");
     addMessage("b@example.com", "two");
-    commands.btMarkClick({1, 1, -1, 2, 7});
+    commands.toggleMarks({1, 1, -1, 2, 7});
     EXPECT_EQ(marks(), (QList<Mark>{kNoMark, kDeleteMark}));
     EXPECT_TRUE(prompter.shown().isEmpty());
 }
@@ -108,7 +108,7 @@ TEST_F(MarkCommandsTest, NumberMarkedCountsDeleteAndBlacklistMarksOnly)
 
 TEST_F(MarkCommandsTest, NothingSelectedNamesTheCheckButtonOnAnEmptyList)
 {
-    commands.btMarkClick({});
+    commands.toggleMarks({});
     ASSERT_EQ(prompter.shown().size(), 1);
     EXPECT_EQ(prompter.shown().at(0).kind, UserPrompter::Kind::Information);
     EXPECT_EQ(prompter.shown().at(0).text,
@@ -117,7 +117,7 @@ TEST_F(MarkCommandsTest, NothingSelectedNamesTheCheckButtonOnAnEmptyList)
 
     prompter.clear();
     addMessage("a@example.com", "one");
-    commands.btMarkClick({});
+    commands.toggleMarks({});
     EXPECT_EQ(prompter.textsOf(UserPrompter::Kind::Information),
               QStringList{"No messages were selected.  To select one message click on a subject.  To select multiple "
                           "messages drag the mouse over the list of desired subjects."});
@@ -126,12 +126,12 @@ TEST_F(MarkCommandsTest, NothingSelectedNamesTheCheckButtonOnAnEmptyList)
 
 TEST_F(MarkCommandsTest, ResetClearsEveryMark)
 {
-    commands.ResetButtonClick();
+    commands.resetMarks();
     EXPECT_EQ(window.calls, QStringList{"status Message Total: 0 Number Marked: 0"});
 
     addMessage("a@example.com", "one", kDeleteMark);
     addMessage("b@example.com", "two", 7);
-    commands.ResetButtonClick();
+    commands.resetMarks();
     EXPECT_EQ(marks(), (QList<Mark>{kNoMark, kNoMark}));
     EXPECT_EQ(window.calls.last(), "status Message Total: 2 Number Marked: 0");
     EXPECT_FALSE(window.calls.contains("stopAlarm"));
@@ -140,7 +140,7 @@ TEST_F(MarkCommandsTest, ResetClearsEveryMark)
 TEST_F(MarkCommandsTest, AutoMarkClearsAManualMarkTheRulesDoNotGive)
 {
     addMessage("a@example.com", "hello", kDeleteMark);
-    commands.btRemarkClick();
+    commands.markAgain();
     EXPECT_EQ(marks(), QList<Mark>{kNoMark});
     EXPECT_EQ(prompter.textsOf(UserPrompter::Kind::Information),
               QStringList{"None of the messages matched any of the spam criteria."});
@@ -152,7 +152,7 @@ TEST_F(MarkCommandsTest, AutoMarkWithOnlyQuestionMarksSaysNoneMatched)
     appendRule(tables.gridSubject, {"", "Contains", "offer", "No", "No", "0"});
     addMessage("a@example.com", "an offer");
     addMessage("b@example.com", "hello");
-    commands.btRemarkClick();
+    commands.markAgain();
     EXPECT_EQ(marks(), (QList<Mark>{kQuestionMark, kNoMark}));
     EXPECT_EQ(prompter.texts(), QStringList{"None of the messages matched any of the spam criteria."});
 }
@@ -164,7 +164,7 @@ TEST_F(MarkCommandsTest, AutoMarkJudgesEveryRowOnce)
     addMessage("a@example.com", "an offer", kQuestionMark);
     addMessage("b@spam.example", "hello");
     addMessage("c@example.com", "hello", kDeleteMark);
-    commands.btRemarkClick();
+    commands.markAgain();
     EXPECT_EQ(marks(), (QList<Mark>{kDeleteMark, kBlacklistMark, kNoMark}));
     EXPECT_EQ(tables.gridSubject.cell(1, 5), "1");
     EXPECT_TRUE(prompter.shown().isEmpty());

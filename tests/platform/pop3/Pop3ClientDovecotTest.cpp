@@ -90,8 +90,8 @@ TEST_P(DovecotTransportTest, ListsSizesHeaderLinesAndIds)
     ASSERT_TRUE(client.ListHeaders()) << client.lastFailure().text.toStdString() << dovecot.log().toStdString();
     EXPECT_EQ(client.messageCount(), 3);
     expectListed(test::testMessages(3));
-    EXPECT_EQ(events.events(), (QStringList{"OnOpen", "OnUpdatingInfo", "OnNextInfoUpdated 0", "OnNextInfoUpdated 1",
-                                            "OnNextInfoUpdated 2", "OnClosing", "OnClosed", "OnInfoUpdated"}));
+    EXPECT_EQ(events.events(), (QStringList{"sessionOpened", "listingStarted", "headerListed 0", "headerListed 1",
+                                            "headerListed 2", "sessionClosing", "sessionClosed", "listingEnded"}));
     const QString login = loginLine();
     ASSERT_FALSE(login.isEmpty()) << dovecot.log().toStdString();
     EXPECT_EQ(login.contains(QLatin1String("TLS")), GetParam().tls) << login.toStdString();
@@ -176,7 +176,7 @@ TEST_F(DovecotClientTest, AWrongPasswordFailsWithTheServersReply)
     EXPECT_EQ(client.lastFailure().kind, Pop3FailureKind::Server);
     EXPECT_THAT(client.lastFailure().text.toStdString(), StartsWith("-ERR "));
     EXPECT_THAT(client.lastFailure().text.toStdString(), HasSubstr("Authentication failed"));
-    EXPECT_EQ(events.events(), QStringList{QStringLiteral("OnOpen")}) << "a -ERR raises no OnError";
+    EXPECT_EQ(events.events(), QStringList{QStringLiteral("sessionOpened")}) << "a -ERR raises no errorOccurred";
 }
 
 TEST_F(DovecotClientTest, AnUnresolvableHostFails)
@@ -186,7 +186,7 @@ TEST_F(DovecotClientTest, AnUnresolvableHostFails)
     EXPECT_FALSE(client.ListHeaders());
     EXPECT_EQ(client.lastFailure().kind, Pop3FailureKind::Network);
     EXPECT_EQ(client.lastFailure().text, QStringLiteral("Error resolving remote host"));
-    EXPECT_EQ(events.events(), (QStringList{"OnOpen", "OnError Error resolving remote host"}));
+    EXPECT_EQ(events.events(), (QStringList{"sessionOpened", "errorOccurred Error resolving remote host"}));
 }
 
 TEST_F(DovecotClientTest, AClosedPortFailsWithTheSystemsText)

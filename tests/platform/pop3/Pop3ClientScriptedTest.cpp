@@ -32,12 +32,12 @@ using ::testing::Not;
 
 QStringList listingEvents(int count, bool keepConnected = false)
 {
-    QStringList events{QStringLiteral("OnOpen"), QStringLiteral("OnUpdatingInfo")};
+    QStringList events{QStringLiteral("sessionOpened"), QStringLiteral("listingStarted")};
     for (int i = 0; i < count; ++i)
-        events << QStringLiteral("OnNextInfoUpdated %1").arg(i);
+        events << QStringLiteral("headerListed %1").arg(i);
     if (!keepConnected)
-        events << QStringLiteral("OnClosing") << QStringLiteral("OnClosed");
-    events << QStringLiteral("OnInfoUpdated");
+        events << QStringLiteral("sessionClosing") << QStringLiteral("sessionClosed");
+    events << QStringLiteral("listingEnded");
     return events;
 }
 
@@ -180,7 +180,7 @@ TEST_P(MissingSettingsTest, FailBeforeAnythingIsSent)
     client.setPassword(QString::fromUtf8(c.password));
     EXPECT_FALSE(client.ListHeaders());
     expectFailure(Pop3FailureKind::Network, QString::fromUtf8(c.text));
-    EXPECT_EQ(events.events(), QStringList{QStringLiteral("OnError ") + QString::fromUtf8(c.text)});
+    EXPECT_EQ(events.events(), QStringList{QStringLiteral("errorOccurred ") + QString::fromUtf8(c.text)});
     EXPECT_EQ(server.connectionCount(), 0);
 }
 
@@ -219,8 +219,8 @@ TEST_P(ServerErrorTest, FailsWithTheServersReplyAndNoErrorEvent)
     EXPECT_FALSE(client.ListHeaders());
     expectFailure(Pop3FailureKind::Server, QString::fromUtf8(c.reply));
     for (const QString &event : events.events())
-        EXPECT_FALSE(event.startsWith(QLatin1String("OnError"))) << event.toStdString();
-    EXPECT_THAT(events.events(), Not(Contains(QStringLiteral("OnInfoUpdated"))));
+        EXPECT_FALSE(event.startsWith(QLatin1String("errorOccurred"))) << event.toStdString();
+    EXPECT_THAT(events.events(), Not(Contains(QStringLiteral("listingEnded"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, ServerErrorTest,
@@ -237,7 +237,7 @@ TEST_F(ScriptedClientTest, AWrongPasswordFailsWithTheServersReply)
     client.setPassword(QStringLiteral("wrong"));
     EXPECT_FALSE(client.ListHeaders());
     expectFailure(Pop3FailureKind::Server, QStringLiteral("-ERR [AUTH] Authentication failed."));
-    EXPECT_EQ(events.events(), QStringList{QStringLiteral("OnOpen")});
+    EXPECT_EQ(events.events(), QStringList{QStringLiteral("sessionOpened")});
 }
 
 struct DropCase
@@ -265,7 +265,7 @@ TEST_P(DisconnectTest, FailsAsANetworkFailure)
         server.setGreeting(Action::close(c.before));
     EXPECT_FALSE(client.ListHeaders());
     expectFailure(Pop3FailureKind::Network, QString::fromUtf8(c.text));
-    EXPECT_EQ(events.events().last(), QStringLiteral("OnError ") + QString::fromUtf8(c.text));
+    EXPECT_EQ(events.events().last(), QStringLiteral("errorOccurred ") + QString::fromUtf8(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -311,7 +311,7 @@ TEST_P(StallTest, TimesOut)
                                                      "port, write the server as pop3s://127.0.0.1:%1")
                                           .arg(server.port());
     expectFailure(Pop3FailureKind::Network, text);
-    EXPECT_EQ(events.events().last(), QStringLiteral("OnError ") + text);
+    EXPECT_EQ(events.events().last(), QStringLiteral("errorOccurred ") + text);
     EXPECT_LT(clock.elapsed(), 10000);
 }
 
@@ -329,12 +329,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ScriptedClientTest, CancelInTheMiddleOfAListing)
 {
-    events.onEvent(QStringLiteral("OnNextInfoUpdated 1"), [this] { client.Cancel(); });
+    events.onEvent(QStringLiteral("headerListed 1"), [this] { client.Cancel(); });
     EXPECT_FALSE(client.ListHeaders());
     expectFailure(Pop3FailureKind::Canceled, QStringLiteral("Operation has been canceled"));
     EXPECT_THAT(events.events(),
-                ElementsAre("OnOpen", "OnUpdatingInfo", "OnNextInfoUpdated 0", "OnNextInfoUpdated 1", "OnCancel",
-                            "OnError Operation has been canceled"));
+                ElementsAre("sessionOpened", "listingStarted", "headerListed 0", "headerListed 1", "canceled",
+                            "errorOccurred Operation has been canceled"));
     EXPECT_THAT(server.commands(), Not(Contains(QByteArray("QUIT"))));
 }
 
@@ -347,7 +347,7 @@ TEST_F(ScriptedClientTest, CancelWhileTheServerStallsEndsTheWaitAtOnce)
     EXPECT_FALSE(client.ListHeaders());
     EXPECT_LT(clock.elapsed(), 5000) << "the 2400 s time-out is not waited for";
     expectFailure(Pop3FailureKind::Canceled, QStringLiteral("Operation has been canceled"));
-    EXPECT_THAT(events.events(), Contains(QStringLiteral("OnCancel")));
+    EXPECT_THAT(events.events(), Contains(QStringLiteral("canceled")));
 }
 
 struct HostileCase
@@ -374,7 +374,7 @@ TEST_P(HostileReplyTest, FailsWithAClearText)
     client.setTimeOut(5);
     EXPECT_FALSE(client.ListHeaders());
     expectFailure(Pop3FailureKind::Network, QString::fromUtf8(c.text));
-    EXPECT_EQ(events.events().last(), QStringLiteral("OnError ") + QString::fromUtf8(c.text));
+    EXPECT_EQ(events.events().last(), QStringLiteral("errorOccurred ") + QString::fromUtf8(c.text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -434,7 +434,7 @@ TEST_F(ScriptedClientTest, KeepConnectedStillLogsInAfreshForEachListing)
 
     events.clear();
     client.Disconnect();
-    EXPECT_EQ(events.events(), (QStringList{"OnClosing", "OnClosed"}));
+    EXPECT_EQ(events.events(), (QStringList{"sessionClosing", "sessionClosed"}));
     EXPECT_FALSE(client.IsConnected());
     EXPECT_EQ(commandsStartingWithOnceRead("QUIT", 2), 2);
 }
@@ -505,7 +505,7 @@ TEST_F(ScriptedClientTest, WithoutStlsTheSecureFormStopsBeforeTheLogin)
                                  "unencrypted anyway, write the server as pop3://127.0.0.1:%1")
                       .arg(plain.port()));
         EXPECT_EQ(plain.commands(), QList<QByteArray>{"CAPA"}) << "no USER, no PASS";
-        EXPECT_EQ(events.events().last(), QStringLiteral("OnError ") + client.lastFailure().text);
+        EXPECT_EQ(events.events().last(), QStringLiteral("errorOccurred ") + client.lastFailure().text);
 
         client.setServer(plain.server());
         EXPECT_TRUE(client.ListHeaders()) << "pop3:// logs in in plain text as asked";
@@ -659,8 +659,8 @@ TEST_F(ExecuteFlaggedTest, DownloadsAndDeletesTheFlaggedEntriesInIndexOrder)
     client.FlagForDeletion(2);
     ASSERT_TRUE(client.ExecuteFlagged()) << client.lastFailure().text.toStdString();
     EXPECT_THAT(events.events(),
-                ElementsAre("OnOpen", "OnTransferringData", "OnRetrieving 0", "OnUserMessageSave 0", "OnRetrieved 0",
-                            "OnDeleting 1", "OnDeleting 2", "OnDataTransfered", "OnClosing", "OnClosed"));
+                ElementsAre("sessionOpened", "transferStarted", "retrievalStarted 0", "messageReceived 0", "retrievalEnded 0",
+                            "deletionSent 1", "deletionSent 2", "transferEnded", "sessionClosing", "sessionClosed"));
     ASSERT_EQ(events.saved().size(), 1);
     EXPECT_EQ(events.saved().first().second, test::testMessage(1)) << "dot-unstuffed, CR LF line ends";
     EXPECT_EQ(server.committedDeletions(), (QList<int>{2, 3}));
@@ -678,7 +678,7 @@ TEST_F(ExecuteFlaggedTest, PipelinedDeletionsRaiseOneEventEach)
     QStringList deleting;
     QList<int> expected;
     for (int i = 0; i < 30; i += 3) {
-        deleting << QStringLiteral("OnDeleting %1").arg(i);
+        deleting << QStringLiteral("deletionSent %1").arg(i);
         expected << i + 1;
     }
     EXPECT_EQ(events.events().mid(2, deleting.size()), deleting);
@@ -719,11 +719,11 @@ TEST_F(ExecuteFlaggedTest, CancelDuringDeletionCommitsNothing)
     list();
     client.FlagForDeletion(0);
     client.FlagForDeletion(1);
-    events.onEvent(QStringLiteral("OnDeleting 1"), [this] { client.Cancel(); });
+    events.onEvent(QStringLiteral("deletionSent 1"), [this] { client.Cancel(); });
     EXPECT_FALSE(client.ExecuteFlagged());
     expectFailure(Pop3FailureKind::Canceled, QStringLiteral("Operation has been canceled"));
     EXPECT_TRUE(server.committedDeletions().isEmpty());
-    EXPECT_THAT(events.events(), Contains(QStringLiteral("OnCancel")));
+    EXPECT_THAT(events.events(), Contains(QStringLiteral("canceled")));
 }
 
 TEST_F(ExecuteFlaggedTest, AKeptSessionUsesTheListedNumbers)
@@ -732,7 +732,7 @@ TEST_F(ExecuteFlaggedTest, AKeptSessionUsesTheListedNumbers)
     list();
     client.FlagForDeletion(1);
     ASSERT_TRUE(client.ExecuteFlagged());
-    EXPECT_EQ(events.events().first(), QStringLiteral("OnTransferringData")) << "no new login";
+    EXPECT_EQ(events.events().first(), QStringLiteral("transferStarted")) << "no new login";
     EXPECT_EQ(commandsStartingWith("UIDL"), 1) << "no second UIDL within the listing's session";
     EXPECT_EQ(server.committedDeletions(), QList<int>{2});
     EXPECT_FALSE(client.IsConnected());
@@ -764,8 +764,8 @@ TEST_F(ExecuteFlaggedTest, AFlaggedMessageThatIsGoneIsSkippedAndTheOthersDeleted
     EXPECT_EQ(server.committedDeletions(), QList<int>{1});
     EXPECT_EQ(client.lastDeletions().deleted, QList<int>{0});
     EXPECT_EQ(client.lastDeletions().skipped, QList<int>{1});
-    EXPECT_THAT(events.events(), Contains(QStringLiteral("OnSkipped 1")));
-    EXPECT_THAT(events.events(), Not(Contains(QStringLiteral("OnDeleting 1"))));
+    EXPECT_THAT(events.events(), Contains(QStringLiteral("messageSkipped 1")));
+    EXPECT_THAT(events.events(), Not(Contains(QStringLiteral("deletionSent 1"))));
 }
 
 TEST_F(ExecuteFlaggedTest, ADownloadOfAMessageThatIsGoneFails)

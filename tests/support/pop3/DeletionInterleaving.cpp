@@ -202,9 +202,9 @@ QString interleaveOnDovecot(DovecotServer &dovecot, quint32 seed)
     if (point == 0)
         once();
     else if (point == 1)
-        hook = QObject::connect(&client, &Pop3Client::OnTransferringData, once);
+        hook = QObject::connect(&client, &Pop3Client::transferStarted, once);
     else
-        hook = QObject::connect(&client, &Pop3Client::OnDeleting, once);
+        hook = QObject::connect(&client, &Pop3Client::deletionSent, once);
     const bool worked = client.ExecuteFlagged();
     QObject::disconnect(hook);
     once();

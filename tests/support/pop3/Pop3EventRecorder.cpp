@@ -10,25 +10,25 @@ Pop3EventRecorder::Pop3EventRecorder(Pop3Client &client)
     const auto indexed = [this](const char *name) {
         return [this, name](int i) { record(QString::fromLatin1(name) + QLatin1Char(' ') + QString::number(i)); };
     };
-    connect(&client, &Pop3Client::OnOpen, this, plain("OnOpen"));
-    connect(&client, &Pop3Client::OnUpdatingInfo, this, plain("OnUpdatingInfo"));
-    connect(&client, &Pop3Client::OnNextInfoUpdated, this, indexed("OnNextInfoUpdated"));
-    connect(&client, &Pop3Client::OnInfoUpdated, this, plain("OnInfoUpdated"));
-    connect(&client, &Pop3Client::OnTransferringData, this, plain("OnTransferringData"));
-    connect(&client, &Pop3Client::OnRetrieving, this, indexed("OnRetrieving"));
-    connect(&client, &Pop3Client::OnRetrieved, this, indexed("OnRetrieved"));
-    connect(&client, &Pop3Client::OnUserMessageSave, this, [this](int i, const QByteArray &message) {
+    connect(&client, &Pop3Client::sessionOpened, this, plain("sessionOpened"));
+    connect(&client, &Pop3Client::listingStarted, this, plain("listingStarted"));
+    connect(&client, &Pop3Client::headerListed, this, indexed("headerListed"));
+    connect(&client, &Pop3Client::listingEnded, this, plain("listingEnded"));
+    connect(&client, &Pop3Client::transferStarted, this, plain("transferStarted"));
+    connect(&client, &Pop3Client::retrievalStarted, this, indexed("retrievalStarted"));
+    connect(&client, &Pop3Client::retrievalEnded, this, indexed("retrievalEnded"));
+    connect(&client, &Pop3Client::messageReceived, this, [this](int i, const QByteArray &message) {
         m_saved.append({i, message});
-        record(QStringLiteral("OnUserMessageSave ") + QString::number(i));
+        record(QStringLiteral("messageReceived ") + QString::number(i));
     });
-    connect(&client, &Pop3Client::OnDeleting, this, indexed("OnDeleting"));
-    connect(&client, &Pop3Client::OnSkipped, this, indexed("OnSkipped"));
-    connect(&client, &Pop3Client::OnDataTransfered, this, plain("OnDataTransfered"));
-    connect(&client, &Pop3Client::OnClosing, this, plain("OnClosing"));
-    connect(&client, &Pop3Client::OnClosed, this, plain("OnClosed"));
-    connect(&client, &Pop3Client::OnCancel, this, plain("OnCancel"));
-    connect(&client, &Pop3Client::OnError, this,
-            [this](const QString &text) { record(QStringLiteral("OnError ") + text); });
+    connect(&client, &Pop3Client::deletionSent, this, indexed("deletionSent"));
+    connect(&client, &Pop3Client::messageSkipped, this, indexed("messageSkipped"));
+    connect(&client, &Pop3Client::transferEnded, this, plain("transferEnded"));
+    connect(&client, &Pop3Client::sessionClosing, this, plain("sessionClosing"));
+    connect(&client, &Pop3Client::sessionClosed, this, plain("sessionClosed"));
+    connect(&client, &Pop3Client::canceled, this, plain("canceled"));
+    connect(&client, &Pop3Client::errorOccurred, this,
+            [this](const QString &text) { record(QStringLiteral("errorOccurred ") + text); });
 }
 
 void Pop3EventRecorder::onEvent(const QString &line, std::function<void()> action)

@@ -13,8 +13,8 @@ class Pop3Client;
 
 namespace tarnwell::test {
 
-// Writes down every event of a POP3 client as a line ("OnNextInfoUpdated 2",
-// "OnError Operation timed out"), so a test can compare whole sequences.
+// Writes down every event of a POP3 client as a line ("headerListed 2",
+// "errorOccurred Operation timed out"), so a test can compare whole sequences.
 class Pop3EventRecorder : public QObject
 {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
 
     const QStringList &events() const { return m_events; }
     void clear() { m_events.clear(); }
-    // The bytes handed to OnUserMessageSave, by entry index, in order.
+    // The bytes handed to messageReceived, by entry index, in order.
     const QList<QPair<int, QByteArray>> &saved() const { return m_saved; }
 
     // Runs once, right after the event with this line was recorded.
