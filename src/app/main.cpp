@@ -4,6 +4,7 @@
 #include "demo/DemoMode.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
+#include "platform/Translations.h"
 #include "platform/widgets/WidgetPrompter.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tarnwell"));
+    installTranslations(app);
     QStringList arguments = QApplication::arguments();
     QString home = DataFolder::takeHomeOption(arguments);
     const bool demo = DemoMode::takeDemoOption(arguments);

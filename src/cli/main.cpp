@@ -6,6 +6,7 @@
 #include "demo/DemoMode.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
+#include "platform/Translations.h"
 #include "platform/keyring/Keyring.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,7 @@ using namespace tarnwell;
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    installTranslations(app);
     QStringList arguments = app.arguments();
     QString home = DataFolder::takeHomeOption(arguments);
     const bool demo = DemoMode::takeDemoOption(arguments);

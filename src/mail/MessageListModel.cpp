@@ -1,5 +1,6 @@
 #include "MessageListModel.h"
 
+#include "base/MarkMeaning.h"
 #include "platform/ByteText.h"
 
 #include <algorithm>
@@ -105,12 +106,32 @@ QVariant MessageListModel::data(const QModelIndex &index, int role) const
         return {};
     case MarkRole:
         return r.mark;
+    case Qt::AccessibleTextRole:
+        // The mark is a picture; a screen reader says it before the subject.
+        if (index.column() == SubjectColumn && !markMeaning(r.mark).isEmpty())
+            return QStringLiteral("%1, %2").arg(markMeaning(r.mark), displayText(r.subject));
+        return {};
+    case Qt::AccessibleDescriptionRole:
+        return spokenRow(index.row());
     case Qt::TextAlignmentRole:
         if (index.column() == SizeColumn)
             return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
         return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
     }
     return {};
+}
+
+QString MessageListModel::spokenRow(int index) const
+{
+    const MessageRow &r = m_rows.at(index);
+    QStringList parts;
+    if (!markMeaning(r.mark).isEmpty())
+        parts << markMeaning(r.mark);
+    const QString values[] = {displayText(r.subject), displayText(r.sender), displayText(r.realName),
+                              QString::number(r.size), displayText(r.date)};
+    for (int column = 0; column < ColumnCount; ++column)
+        parts << QStringLiteral("%1: %2").arg(headerData(column, Qt::Horizontal).toString(), values[column]);
+    return parts.join(QStringLiteral(", "));
 }
 
 QVariant MessageListModel::headerData(int section, Qt::Orientation orientation, int role) const

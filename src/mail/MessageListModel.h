@@ -34,6 +34,9 @@ public:
     void setMark(int index, int mark);
     int markedCount() const;
 
+    // A whole row as a screen reader says it: its mark, then each column by its heading.
+    QString spokenRow(int index) const;
+
     // "Message Total: n Number Marked: m"
     QString totalCountText() const;
 

@@ -21,8 +21,8 @@
 namespace tarnwell {
 
 namespace {
-const QString kRebuilding = QStringLiteral("Re-building list ... stand by");
-const QString kMissing = QStringLiteral("Could not locate the known spammer blacklist!");
+const char *const kRebuilding = QT_TRANSLATE_NOOP("tarnwell::BlackListPage", "Re-building list ... stand by");
+const char *const kMissing = QT_TRANSLATE_NOOP("tarnwell::BlackListPage", "Could not locate the known spammer blacklist!");
 constexpr int kWrapColumn = 80;
 constexpr int kTabSize = 8;
 
@@ -38,13 +38,13 @@ BlackListPage::BlackListPage(SpamOptions &options, KnownList &knownList, const D
     : QWidget(parent), m_options(options), m_knownList(knownList), m_folder(folder)
 {
     auto *layout = new QGridLayout(this);
-    layout->addWidget(noteLabel(QStringLiteral(
+    layout->addWidget(noteLabel(tr(
                           "This is an editable list of the e-mail addresses and domain names of known spammers "
                           "collected from various public sources on the internet.   You may add or delete from this "
                           "list.")),
                       0, 0, 1, 2);
     auto *compareRow = new QHBoxLayout;
-    m_compare = new QCheckBox(QStringLiteral("Compare e-mail with this list of known spammers. Will be marked with :"));
+    m_compare = new QCheckBox(tr("Compare e-mail with this list of known spammers. Will be marked with :"));
     m_compare->setObjectName(QStringLiteral("cbKnownSpammers"));
     compareRow->addWidget(m_compare);
     compareRow->addWidget(markPicture(2));
@@ -52,6 +52,7 @@ BlackListPage::BlackListPage(SpamOptions &options, KnownList &knownList, const D
     layout->addLayout(compareRow, 1, 0, 1, 2);
 
     m_editor = new QTextEdit;
+    m_editor->setAccessibleName(tr("Known spammers"));
     m_editor->setAcceptRichText(false);
     m_editor->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_editor->setLineWrapMode(QTextEdit::FixedColumnWidth);
@@ -62,17 +63,18 @@ BlackListPage::BlackListPage(SpamOptions &options, KnownList &knownList, const D
 
     auto *buttons = new QVBoxLayout;
     m_count = new QLabel;
+    m_count->setAccessibleDescription(tr("Spammers"));
     m_count->setAlignment(Qt::AlignHCenter);
     QFont bold = m_count->font();
     bold.setBold(true);
     m_count->setFont(bold);
-    auto *word = new QLabel(QStringLiteral("Spammers"));
+    auto *word = new QLabel(tr("Spammers"));
     word->setAlignment(Qt::AlignHCenter);
     buttons->addWidget(m_count);
     buttons->addWidget(word);
-    m_edit = new QPushButton(QStringLiteral("&Edit"));
-    m_save = new QPushButton(QStringLiteral("&Save"));
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_edit = new QPushButton(tr("&Edit"));
+    m_save = new QPushButton(tr("&Save"));
+    m_cancel = new QPushButton(tr("Cancel"));
     for (QPushButton *button : {m_edit, m_save, m_cancel})
         buttons->addWidget(button);
     buttons->addStretch();
@@ -81,7 +83,7 @@ BlackListPage::BlackListPage(SpamOptions &options, KnownList &knownList, const D
     layout->setColumnStretch(0, 1);
 
     // Lies over the page: shown while rebuilding, and for good when there is no list.
-    m_notice = new QLabel(kRebuilding, this);
+    m_notice = new QLabel(tr(kRebuilding), this);
     m_notice->setAlignment(Qt::AlignCenter);
     m_notice->setAutoFillBackground(true);
     m_notice->setFrameShape(QFrame::Panel);
@@ -124,10 +126,10 @@ void BlackListPage::loadFile()
     m_save->setVisible(exists);
     m_cancel->setVisible(exists);
     if (exists) {
-        m_notice->setText(kRebuilding);
+        m_notice->setText(tr(kRebuilding));
         m_notice->hide();
     } else {
-        m_notice->setText(kMissing);
+        m_notice->setText(tr(kMissing));
         m_notice->show();
         m_notice->raise();
     }
@@ -180,7 +182,7 @@ QStringList BlackListPage::editedLines() const
 void BlackListPage::save()
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    m_notice->setText(kRebuilding);
+    m_notice->setText(tr(kRebuilding));
     m_notice->show();
     m_notice->raise();
     setEditing(false);

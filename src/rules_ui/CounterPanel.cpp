@@ -21,7 +21,7 @@ CounterPanel::CounterPanel(QString &counter, const QString &words, const QString
     layout->addWidget(m_label);
     layout->addWidget(new QLabel(words));
     layout->addStretch();
-    m_reset = new QPushButton(QStringLiteral("Reset counter"));
+    m_reset = new QPushButton(tr("Reset counter"));
     layout->addWidget(m_reset);
     connect(m_reset, &QPushButton::clicked, this, [this] {
         if (!m_prompter.confirm(m_question))

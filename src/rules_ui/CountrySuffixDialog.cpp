@@ -14,16 +14,17 @@ namespace tarnwell {
 CountrySuffixDialog::CountrySuffixDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmInternet"));
-    setWindowTitle(QStringLiteral("Internet WWW Country Suffixes"));
+    setWindowTitle(tr("Internet WWW Country Suffixes"));
     auto *layout = new QVBoxLayout(this);
     m_list = new QTreeWidget;
     m_list->setRootIsDecorated(false);
-    m_list->setHeaderLabels({QStringLiteral("Abbreviation"), QStringLiteral("Country")});
+    m_list->setAccessibleName(tr("Country suffixes"));
+    m_list->setHeaderLabels({tr("Abbreviation"), tr("Country")});
     m_list->header()->resizeSection(0, 90);
     m_list->setMinimumSize(360, 300);
     layout->addWidget(m_list);
     layout->addWidget(noteLabel(
-        QStringLiteral("You may block e-mail from a particular country by selecting one from the list above.")));
+        tr("You may block e-mail from a particular country by selecting one from the list above.")));
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &CountrySuffixDialog::accept);

@@ -79,7 +79,7 @@ MarkChoice::MarkChoice(const QString &checkCaption, const QString &questionCapti
     layout->addWidget(markPicture(1), row, 0);
     layout->addWidget(m_question, row++, 1);
     if (withNote)
-        layout->addWidget(noteLabel(QStringLiteral("Note: Only messages with a check mark will be deleted.")), row, 0,
+        layout->addWidget(noteLabel(tr("Note: Only messages with a check mark will be deleted.")), row, 0,
                           1, 2);
     layout->setColumnStretch(1, 1);
     connect(m_check, &QRadioButton::toggled, this, [this](bool on) { Q_EMIT changed(on); });

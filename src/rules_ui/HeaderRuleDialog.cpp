@@ -23,16 +23,18 @@ HeaderRuleDialog::HeaderRuleDialog(UserPrompter &prompter, const MailboxList &ma
     : QDialog(parent), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("TfrmHeader"));
-    setWindowTitle(QStringLiteral("Header characteristics"));
+    setWindowTitle(tr("Header characteristics"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titleLabel(QStringLiteral("The E-mail header characteristics")));
-    layout->addWidget(noteLabel(QStringLiteral("If text in the e-mail header line follows any of these patterns it "
+    layout->addWidget(titleLabel(tr("The E-mail header characteristics")));
+    layout->addWidget(noteLabel(tr("If text in the e-mail header line follows any of these patterns it "
                                                "will be marked for deletion since it looks like a potential spam.")));
 
     auto *group = new QButtonGroup(this);
-    for (const char *caption : {"Message Header", "The Sender address does not match the 'Reply-to' address",
-                                "The 'To' address does not contain:", "The Sender address equals the 'To' address field"}) {
-        auto *button = new QRadioButton(QString::fromLatin1(caption));
+    for (const char *caption :
+         {QT_TR_NOOP("Message Header"), QT_TR_NOOP("The Sender address does not match the 'Reply-to' address"),
+          QT_TR_NOOP("The 'To' address does not contain:"),
+          QT_TR_NOOP("The Sender address equals the 'To' address field")}) {
+        auto *button = new QRadioButton(tr(caption));
         group->addButton(button);
         m_kinds.append(button);
         connect(button, &QRadioButton::clicked, this, &HeaderRuleDialog::applyVisibility);
@@ -43,22 +45,26 @@ HeaderRuleDialog::HeaderRuleDialog(UserPrompter &prompter, const MailboxList &ma
     m_condition = choiceList(conditionListTexts(ConditionList::Header));
     m_text = suggestionBox(HeaderRule::suggestions());
     m_text->setMinimumWidth(220);
+    m_condition->setAccessibleName(tr("Condition"));
+    m_text->setAccessibleName(tr("Text to match"));
     grid->addWidget(m_condition, 1, 1);
     grid->addWidget(m_text, 1, 2);
-    m_case = new QCheckBox(QStringLiteral("&Check if case matters (upper/lower)"));
+    m_case = new QCheckBox(tr("&Check if case matters (upper/lower)"));
     grid->addWidget(m_case, 2, 1, 1, 2);
     m_countryName = new QLabel;
     grid->addWidget(m_countryName, 3, 1, 1, 2);
     grid->addWidget(m_kinds[1], 4, 0, 1, 3);
     grid->addWidget(m_kinds[2], 5, 0, 1, 3);
     m_to = new QLineEdit;
+    m_to->setAccessibleName(m_kinds[2]->text());
     grid->addWidget(m_to, 6, 1, 1, 2);
-    m_mailboxLabel = new QLabel(QStringLiteral("For Mailbox:"));
+    m_mailboxLabel = new QLabel(tr("For Mailbox:"));
     m_mailbox = new QComboBox;
+    m_mailboxLabel->setBuddy(m_mailbox);
     for (int slot = 1; slot <= MailboxList::kSlots; ++slot) {
         const MailboxAccount &account = mailboxes.account(slot);
         if (!account.server.isEmpty())
-            m_mailbox->addItem(QStringLiteral("%1) %2 - server %3").arg(slot).arg(account.mailbox, account.server), slot);
+            m_mailbox->addItem(tr("%1) %2 - server %3").arg(slot).arg(account.mailbox, account.server), slot);
     }
     m_mailbox->setCurrentIndex(m_mailbox->count() > 0 ? 0 : -1);
     grid->addWidget(m_mailboxLabel, 7, 1);
@@ -68,10 +74,10 @@ HeaderRuleDialog::HeaderRuleDialog(UserPrompter &prompter, const MailboxList &ma
     grid->setColumnStretch(2, 1);
     layout->addLayout(grid);
 
-    m_mark = new MarkChoice(QStringLiteral("check &mark"), QStringLiteral("&question mark"), true,
-                            QStringLiteral("Mark message with :"));
+    m_mark = new MarkChoice(tr("check &mark"), tr("&question mark"), true,
+                            tr("Mark message with :"));
     layout->addWidget(m_mark);
-    m_country = new QPushButton(QStringLiteral("Block out a country"));
+    m_country = new QPushButton(tr("Block out a country"));
     auto *countryRow = new QHBoxLayout;
     countryRow->addWidget(m_country);
     countryRow->addStretch();

@@ -15,14 +15,17 @@ namespace tarnwell {
 ImportDialog::ImportDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmImport"));
-    setWindowTitle(QStringLiteral("Import new keywords"));
+    setWindowTitle(tr("Import new keywords"));
     auto *layout = new QVBoxLayout(this);
-    m_title = titleLabel(QStringLiteral("Import spam keywords"));
+    m_title = titleLabel(tr("Import spam keywords"));
     layout->addWidget(m_title);
     m_box = new QPlainTextEdit;
     m_box->setMinimumSize(380, 200);
+    // One keyword a line: Tab moves on rather than typing into the list.
+    m_box->setTabChangesFocus(true);
+    m_title->setBuddy(m_box);
     layout->addWidget(m_box);
-    layout->addWidget(noteLabel(QStringLiteral(
+    layout->addWidget(noteLabel(tr(
         "A quick way to enter new SPAM subject keywords is to paste them into the box above or type them in.  They "
         "should be entered one per line.  This will allow you to quickly expand the number of keywords that Tarnwell "
         "searches for.")));

@@ -19,25 +19,25 @@ NonEnglishPage::NonEnglishPage(SpamOptions &options, const QString &optionsPath,
     : QWidget(parent), m_options(options), m_optionsPath(optionsPath)
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(noteLabel(QStringLiteral(
+    layout->addWidget(noteLabel(tr(
         "Typically messages which include a majority of non-English language characters in the subject or sender "
         "fields will be spam.  Tarnwell can identify these messages as spam.")));
-    layout->addWidget(noteLabel(QStringLiteral("These messages include the Asian character sets.  Example: ")
+    layout->addWidget(noteLabel(tr("These messages include the Asian character sets.  Example: ")
                                 + QStringLiteral("\u4e2d\u6587\u5e7f\u544a \u30b9\u30d1\u30e0 \uad11\uace0")));
-    m_ascii = new QCheckBox(QStringLiteral("Check for non-English characters within the subject and sender fields?"));
+    m_ascii = new QCheckBox(tr("Check for non-English characters within the subject and sender fields?"));
     m_ascii->setObjectName(QStringLiteral("cbAscii"));
     layout->addWidget(m_ascii);
 
     m_panel = new QWidget;
     auto *panel = new QVBoxLayout(m_panel);
-    panel->addWidget(new QLabel(QStringLiteral("If NON-ENGLISH characters are found, mark the message with:")));
-    m_mark = new MarkChoice(QStringLiteral("&check mark"), QStringLiteral("&question mark"), true);
+    panel->addWidget(new QLabel(tr("If NON-ENGLISH characters are found, mark the message with:")));
+    m_mark = new MarkChoice(tr("&check mark"), tr("&question mark"), true);
     m_mark->checkButton()->setObjectName(QStringLiteral("rbAsciiCheck"));
     m_mark->questionButton()->setObjectName(QStringLiteral("rbAsciiQuestion"));
     panel->addWidget(m_mark);
     m_counter = new CounterPanel(m_options.asciiCount, QStringLiteral("messages with non-English characters detected"),
                                  QStringLiteral("Really clear out Non-English count?"), prompter);
-    m_sensitivity = new QPushButton(QStringLiteral("Set sensitivity"));
+    m_sensitivity = new QPushButton(tr("Set sensitivity"));
     m_counter->addButton(m_sensitivity);
     panel->addWidget(m_counter);
     layout->addWidget(m_panel);

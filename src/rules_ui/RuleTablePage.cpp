@@ -53,6 +53,7 @@ RuleTablePage::RuleTablePage(RuleTable &table, const Setup &setup, std::unique_p
     m_model = new RuleTableModel(m_table, this);
     m_view = new RuleTableView;
     m_view->setRuleModel(m_model);
+    m_view->setAccessibleName(tableName(m_table.kind()));
     if (m_table.kind() == RuleTableKind::WhiteList)
         m_view->setColumnHidden(gridColumnCount(RuleTableKind::WhiteList) - 1, true);
     table_->addWidget(m_view, 1);
@@ -67,27 +68,30 @@ RuleTablePage::RuleTablePage(RuleTable &table, const Setup &setup, std::unique_p
     big.setBold(true);
     m_count->setFont(big);
     auto *word = new QLabel(setup.countWord);
+    m_count->setAccessibleDescription(setup.countWord);
     word->setAlignment(Qt::AlignHCenter);
     buttons->addWidget(m_count);
     buttons->addWidget(word);
-    m_insert = new QPushButton(QStringLiteral("&Insert"));
-    m_delete = new QPushButton(QStringLiteral("&Delete"));
-    m_edit = new QPushButton(QStringLiteral("&Edit"));
-    m_print = new QPushButton(QStringLiteral("&Print"));
+    m_insert = new QPushButton(tr("&Insert"));
+    m_delete = new QPushButton(tr("&Delete"));
+    m_edit = new QPushButton(tr("&Edit"));
+    m_print = new QPushButton(tr("&Print"));
     for (QPushButton *button : {m_insert, m_delete, m_edit, m_print})
         buttons->addWidget(button);
     if (!setup.importTitle.isEmpty()) {
-        m_import = new QPushButton(QStringLiteral("I&mport"));
+        m_import = new QPushButton(tr("I&mport"));
         buttons->addWidget(m_import);
         connect(m_import, &QPushButton::clicked, this, &RuleTablePage::importRules);
     }
     auto *arrows = new QHBoxLayout;
     m_up = new QToolButton;
     m_up->setArrowType(Qt::UpArrow);
-    m_up->setToolTip(QStringLiteral("Move item up one row"));
+    m_up->setToolTip(tr("Move item up one row"));
+    m_up->setAccessibleName(tr("Move up"));
     m_down = new QToolButton;
     m_down->setArrowType(Qt::DownArrow);
-    m_down->setToolTip(QStringLiteral("Move item down one row"));
+    m_down->setToolTip(tr("Move item down one row"));
+    m_down->setAccessibleName(tr("Move down"));
     arrows->addWidget(m_up);
     arrows->addWidget(m_down);
     buttons->addLayout(arrows);
@@ -108,6 +112,21 @@ RuleTablePage::RuleTablePage(RuleTable &table, const Setup &setup, std::unique_p
 }
 
 RuleTablePage::~RuleTablePage() = default;
+
+QString RuleTablePage::tableName(RuleTableKind kind)
+{
+    switch (kind) {
+    case RuleTableKind::Subject:
+        return tr("Subject rules");
+    case RuleTableKind::Header:
+        return tr("Header rules");
+    case RuleTableKind::Sender:
+        return tr("Sender rules");
+    case RuleTableKind::WhiteList:
+        return tr("White list");
+    }
+    return {};
+}
 
 void RuleTablePage::reload()
 {

@@ -40,6 +40,9 @@ public:
                   UserPrompter &prompter, QWidget *parent = nullptr);
     ~RuleTablePage() override;
 
+    // What a screen reader calls the page's table.
+    static QString tableName(RuleTableKind kind);
+
     RuleTable &table() { return m_table; }
     RuleTableModel *model() const { return m_model; }
     RuleTableView *view() const { return m_view; }

@@ -16,7 +16,8 @@ RuleTableView::RuleTableView(QWidget *parent) : QTableView(parent)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
-    setTabKeyNavigation(true);
+    // Arrows move between cells; Tab leaves the table, so the keyboard never gets stuck in it.
+    setTabKeyNavigation(false);
     setIconSize(QSize(16, 16));
     setWordWrap(false);
     verticalHeader()->hide();

@@ -17,18 +17,22 @@ namespace tarnwell {
 SenderRuleDialog::SenderRuleDialog(UserPrompter &prompter, QWidget *parent) : QDialog(parent), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("TfrmFrom"));
-    setWindowTitle(QStringLiteral("Sender characteristics"));
+    setWindowTitle(tr("Sender characteristics"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titleLabel(QStringLiteral("The Sender characteristics")));
-    layout->addWidget(noteLabel(QStringLiteral(
+    layout->addWidget(titleLabel(tr("The Sender characteristics")));
+    layout->addWidget(noteLabel(tr(
         "If the sender matches the distinguishing characteristics below it will be marked for deletion.")));
-    layout->addWidget(new QLabel(QStringLiteral("The sender's e-mail/domain address (as viewed on the main screen):")));
+    auto *fieldLabel = new QLabel(tr("The sender's e-mail/domain address (as viewed on the main screen):"));
+    layout->addWidget(fieldLabel);
     auto *row = new QHBoxLayout;
     m_field = choiceList(SenderRule::fieldTexts());
+    fieldLabel->setBuddy(m_field);
     m_condition = choiceList(conditionListTexts(ConditionList::Sender));
+    m_condition->setAccessibleName(tr("Condition"));
     m_condition->setMaxVisibleItems(10);
     m_text = suggestionBox(SenderRule::suggestions());
     m_text->setMinimumWidth(180);
+    m_text->setAccessibleName(tr("Text to match"));
     row->addWidget(m_field);
     row->addWidget(m_condition);
     row->addWidget(m_text, 1);
@@ -37,21 +41,21 @@ SenderRuleDialog::SenderRuleDialog(UserPrompter &prompter, QWidget *parent) : QD
     auto *hints = new QGridLayout;
     QFont bold = font();
     bold.setBold(true);
-    auto *hint = new QLabel(QStringLiteral("Hint:"));
+    auto *hint = new QLabel(tr("Hint:"));
     hint->setFont(bold);
     hints->addWidget(hint, 0, 0);
-    hints->addWidget(new QLabel(QStringLiteral("An e-mail address includes the domain.")), 0, 1);
-    hints->addWidget(new QLabel(QStringLiteral("The domain is after the @ symbol.")), 1, 1);
-    hints->addWidget(new QLabel(QStringLiteral("All numbers looks like: 40417720@example.net")), 2, 1);
-    hints->addWidget(new QLabel(QStringLiteral("Half numbers looks like: kx5593w2@example.com")), 3, 1);
+    hints->addWidget(new QLabel(tr("An e-mail address includes the domain.")), 0, 1);
+    hints->addWidget(new QLabel(tr("The domain is after the @ symbol.")), 1, 1);
+    hints->addWidget(new QLabel(tr("All numbers looks like: 40417720@example.net")), 2, 1);
+    hints->addWidget(new QLabel(tr("Half numbers looks like: kx5593w2@example.com")), 3, 1);
     hints->setColumnStretch(1, 1);
     layout->addLayout(hints);
 
-    m_mark = new MarkChoice(QStringLiteral("&check mark"), QStringLiteral("&question mark"), true,
-                            QStringLiteral("Mark message with :"));
+    m_mark = new MarkChoice(tr("&check mark"), tr("&question mark"), true,
+                            tr("Mark message with :"));
     layout->addWidget(m_mark);
     auto *countryRow = new QHBoxLayout;
-    m_country = new QPushButton(QStringLiteral("Block out a country"));
+    m_country = new QPushButton(tr("Block out a country"));
     m_countryName = new QLabel;
     countryRow->addWidget(m_country);
     countryRow->addWidget(m_countryName, 1);

@@ -28,17 +28,18 @@ SensitivityDialog::SensitivityDialog(const QString &optionsPath, QWidget *parent
     : QDialog(parent), m_optionsPath(optionsPath)
 {
     setObjectName(QStringLiteral("TfrmAscii"));
-    setWindowTitle(QStringLiteral("Non-English Language Sensitivity"));
+    setWindowTitle(tr("Non-English Language Sensitivity"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titleLabel(QStringLiteral("Non-English Language Sensitivity")));
-    layout->addWidget(noteLabel(QStringLiteral(
+    layout->addWidget(titleLabel(tr("Non-English Language Sensitivity")));
+    layout->addWidget(noteLabel(tr(
         "Standard printable ASCII values for the English language character set are from decimal 32 to 128.  If you "
         "receive legitimate messages that contain accented characters adjust the selection below to avoid marking good "
         "e-mail messages as spam.")));
-    m_range = choiceList({QStringLiteral("Only one character is Non-English (most restrictive)"),
-                          QStringLiteral("One third (33%) or more of the characters are Non-English"),
-                          QStringLiteral("One half (50%) or more of the characters are Non-English"),
-                          QStringLiteral("Two thirds (67%) or more of the characters are Non-English")});
+    m_range = choiceList({tr("Only one character is Non-English (most restrictive)"),
+                          tr("One third (33%) or more of the characters are Non-English"),
+                          tr("One half (50%) or more of the characters are Non-English"),
+                          tr("Two thirds (67%) or more of the characters are Non-English")});
+    m_range->setAccessibleName(windowTitle());
     layout->addWidget(m_range);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

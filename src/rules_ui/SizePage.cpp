@@ -5,6 +5,7 @@
 #include "classify/rules/SpamOptions.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -27,7 +28,8 @@ QSpinBox *limitField(const QString &name, int maximum, int step)
 
 MarkChoice *sizeMark(const QString &prefix)
 {
-    auto *mark = new MarkChoice(QStringLiteral("check mark"), QStringLiteral("question"), false);
+    auto *mark = new MarkChoice(QCoreApplication::translate("tarnwell::SizePage", "check mark"),
+                                QCoreApplication::translate("tarnwell::SizePage", "question"), false);
     mark->checkButton()->setObjectName(prefix + QStringLiteral("Check"));
     mark->questionButton()->setObjectName(prefix + QStringLiteral("Question"));
     return mark;
@@ -38,14 +40,14 @@ MarkChoice *sizeMark(const QString &prefix)
 SizePage::SizePage(SpamOptions &options, QWidget *parent) : QWidget(parent), m_options(options)
 {
     auto *layout = new QGridLayout(this);
-    layout->addWidget(noteLabel(QStringLiteral("Note: Only messages with a check mark will be deleted.  The question "
+    layout->addWidget(noteLabel(tr("Note: Only messages with a check mark will be deleted.  The question "
                                                "mark is to notify you of a potential spam message to delete.")),
                       0, 0, 1, 4);
-    m_smaller = new QCheckBox(QStringLiteral("If the message size is smaller than"));
+    m_smaller = new QCheckBox(tr("If the message size is smaller than"));
     m_smaller->setObjectName(QStringLiteral("cbSmaller"));
     m_smallerLimit = limitField(QStringLiteral("nSmaller"), 100000, 1);
     m_smallerMark = sizeMark(QStringLiteral("rbSmaller"));
-    m_larger = new QCheckBox(QStringLiteral("If the message size is larger than"));
+    m_larger = new QCheckBox(tr("If the message size is larger than"));
     m_larger->setObjectName(QStringLiteral("cbLarger"));
     m_largerLimit = limitField(QStringLiteral("nLarger"), 99999999, 100);
     m_largerMark = sizeMark(QStringLiteral("rbLarger"));
@@ -54,7 +56,8 @@ SizePage::SizePage(SpamOptions &options, QWidget *parent) : QWidget(parent), m_o
                                     std::tuple{m_larger, m_largerLimit, m_largerMark}}) {
         layout->addWidget(box, row, 0);
         layout->addWidget(field, row, 1);
-        layout->addWidget(new QLabel(QStringLiteral("bytes, \nthen mark the message with a")), row, 2);
+        field->setAccessibleName(tr("%1 (bytes)").arg(box->text()));
+        layout->addWidget(new QLabel(tr("bytes, \nthen mark the message with a")), row, 2);
         layout->addWidget(mark, row, 3);
         connect(box, &QCheckBox::clicked, this, &SizePage::applyEnabling);
         ++row;

@@ -5,6 +5,7 @@
 #include "classify/rules/SpamOptions.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -17,7 +18,8 @@ namespace {
 
 MarkChoice *spellMark(const char *check, const char *question)
 {
-    auto *mark = new MarkChoice(QStringLiteral("&check mark"), QStringLiteral("&question mark"), false);
+    auto *mark = new MarkChoice(QCoreApplication::translate("tarnwell::SpellingPage", "&check mark"),
+                                QCoreApplication::translate("tarnwell::SpellingPage", "&question mark"), false);
     mark->checkButton()->setObjectName(QLatin1String(check));
     mark->questionButton()->setObjectName(QLatin1String(question));
     return mark;
@@ -35,21 +37,23 @@ QCheckBox *box(const QString &caption, const char *name)
 SpellingPage::SpellingPage(SpamOptions &options, QWidget *parent) : QWidget(parent), m_options(options)
 {
     auto *layout = new QVBoxLayout(this);
-    m_spell = box(QStringLiteral("Check for mispelled english words and numbers on the SUBJECT line?"), "cbSpell");
+    m_spell = box(tr("Check for mispelled english words and numbers on the SUBJECT line?"), "cbSpell");
     layout->addWidget(m_spell);
 
     m_panel = new QWidget;
     auto *grid = new QGridLayout(m_panel);
     auto *first = new QHBoxLayout;
-    first->addWidget(new QLabel(QStringLiteral("If at least")));
-    m_count = choiceList({QStringLiteral("1 word is mispelled"), QStringLiteral("2 words are mispelled"),
-                          QStringLiteral("3 words are mispelled")});
+    auto *atLeast = new QLabel(tr("If at least"));
+    first->addWidget(atLeast);
+    m_count = choiceList({tr("1 word is mispelled"), tr("2 words are mispelled"),
+                          tr("3 words are mispelled")});
+    atLeast->setBuddy(m_count);
     m_count->setObjectName(QStringLiteral("cbSpellCount"));
     first->addWidget(m_count);
     grid->addLayout(first, 0, 0);
-    m_last = box(QStringLiteral("If the last word is mispelled then"), "cbSpellLast");
-    m_letter = box(QStringLiteral("If the subject ends with a single letter"), "cbEndSingleLetter");
-    m_number = box(QStringLiteral("If the subject ends with a number"), "cbEndNumber");
+    m_last = box(tr("If the last word is mispelled then"), "cbSpellLast");
+    m_letter = box(tr("If the subject ends with a single letter"), "cbEndSingleLetter");
+    m_number = box(tr("If the subject ends with a number"), "cbEndNumber");
     grid->addWidget(m_last, 1, 0);
     grid->addWidget(m_letter, 2, 0);
     grid->addWidget(m_number, 3, 0);
@@ -59,7 +63,7 @@ SpellingPage::SpellingPage(SpamOptions &options, QWidget *parent) : QWidget(pare
     m_numberMark = spellMark("rbEndNumCheck", "rbEndNumQue");
     int row = 0;
     for (MarkChoice *mark : {m_countMark, m_lastMark, m_letterMark, m_numberMark}) {
-        grid->addWidget(new QLabel(QStringLiteral("mark the message with a")), row, 1);
+        grid->addWidget(new QLabel(tr("mark the message with a")), row, 1);
         grid->addWidget(mark, row, 2);
         ++row;
     }

@@ -16,23 +16,26 @@ namespace tarnwell {
 SubjectRuleDialog::SubjectRuleDialog(UserPrompter &prompter, QWidget *parent) : QDialog(parent), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("TfrmSubject"));
-    setWindowTitle(QStringLiteral("Subject line options"));
+    setWindowTitle(tr("Subject line options"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titleLabel(QStringLiteral("The Subject line characteristics")));
-    layout->addWidget(noteLabel(QStringLiteral("If text in the subject line follows any of these patterns it will be "
+    layout->addWidget(titleLabel(tr("The Subject line characteristics")));
+    layout->addWidget(noteLabel(tr("If text in the subject line follows any of these patterns it will be "
                                                "marked for deletion since it looks like a potential spam.")));
-    layout->addWidget(new QLabel(QStringLiteral("The subject line:")));
+    auto *subjectLabel = new QLabel(tr("The subject line:"));
+    layout->addWidget(subjectLabel);
     auto *row = new QHBoxLayout;
     m_condition = choiceList(conditionListTexts(ConditionList::Subject));
+    subjectLabel->setBuddy(m_condition);
     m_text = suggestionBox(SubjectRule::suggestions());
+    m_text->setAccessibleName(tr("Text to match"));
     m_text->setMinimumWidth(200);
     row->addWidget(m_condition);
     row->addWidget(m_text, 1);
     layout->addLayout(row);
-    m_case = new QCheckBox(QStringLiteral("&Check if case matters (upper/lower)"));
+    m_case = new QCheckBox(tr("&Check if case matters (upper/lower)"));
     layout->addWidget(m_case);
-    m_mark = new MarkChoice(QStringLiteral("check &mark"), QStringLiteral("&question mark"), true,
-                            QStringLiteral("Mark message with :"));
+    m_mark = new MarkChoice(tr("check &mark"), tr("&question mark"), true,
+                            tr("Mark message with :"));
     layout->addWidget(m_mark);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);

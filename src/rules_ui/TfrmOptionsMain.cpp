@@ -49,7 +49,7 @@ std::unique_ptr<RuleEditorLauncher> launcher(UserPrompter &prompter, const Extra
 TfrmOptionsMain::TfrmOptionsMain(const Parts &parts, QWidget *parent) : QDialog(parent), m_parts(parts)
 {
     setObjectName(QStringLiteral("TfrmOptionsMain"));
-    setWindowTitle(QStringLiteral("Spam Settings"));
+    setWindowTitle(tr("Spam Settings"));
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -57,7 +57,7 @@ TfrmOptionsMain::TfrmOptionsMain(const Parts &parts, QWidget *parent) : QDialog(
     auto *picture = new QLabel;
     picture->setPixmap(QIcon(QStringLiteral(":/images/spam")).pixmap(32, 32));
     titleRow->addWidget(picture);
-    titleRow->addWidget(titleLabel(QStringLiteral("Spam Settings")));
+    titleRow->addWidget(titleLabel(tr("Spam Settings")));
     titleRow->addStretch();
     layout->addLayout(titleRow);
 
@@ -86,7 +86,7 @@ TfrmOptionsMain::TfrmOptionsMain(const Parts &parts, QWidget *parent) : QDialog(
          QStringLiteral("Tarnwell - List of Exceptions "), QStringLiteral("Import e-mail addresses"),
          QStringLiteral("Exceptions")},
         launcher<WhiteListRuleDialog>(prompter), prompter);
-    m_whiteOnly = new QCheckBox(QStringLiteral("Only accept e-mail from senders on the White List (very restrictive)"));
+    m_whiteOnly = new QCheckBox(tr("Only accept e-mail from senders on the White List (very restrictive)"));
     m_whiteOnly->setObjectName(QStringLiteral("cbWhite"));
     m_whiteList->extraArea()->addWidget(m_whiteOnly);
     connect(m_whiteOnly, &QCheckBox::toggled, this, [this](bool on) { m_parts.options.whiteListOnly = on; });
@@ -98,21 +98,22 @@ TfrmOptionsMain::TfrmOptionsMain(const Parts &parts, QWidget *parent) : QDialog(
     m_spelling = new SpellingPage(parts.options);
 
     m_pages = new QTabWidget;
-    m_pages->addTab(m_subject, QStringLiteral("Subject"));
-    m_pages->addTab(m_header, QStringLiteral("Headers"));
-    m_pages->addTab(m_sender, QStringLiteral("Sender"));
-    m_pages->addTab(m_size, QStringLiteral("Size"));
-    m_pages->addTab(m_whiteList, QStringLiteral("White List"));
-    m_pages->addTab(m_blackList, QStringLiteral("BlackList"));
-    m_pages->addTab(m_validDomains, QStringLiteral("Valid Domains"));
-    m_pages->addTab(m_nonEnglish, QStringLiteral("Non-English"));
-    m_pages->addTab(m_spelling, QStringLiteral("Spelling"));
+    m_pages->setAccessibleName(tr("Spam Settings"));
+    m_pages->addTab(m_subject, tr("Subject"));
+    m_pages->addTab(m_header, tr("Headers"));
+    m_pages->addTab(m_sender, tr("Sender"));
+    m_pages->addTab(m_size, tr("Size"));
+    m_pages->addTab(m_whiteList, tr("White List"));
+    m_pages->addTab(m_blackList, tr("BlackList"));
+    m_pages->addTab(m_validDomains, tr("Valid Domains"));
+    m_pages->addTab(m_nonEnglish, tr("Non-English"));
+    m_pages->addTab(m_spelling, tr("Spelling"));
     layout->addWidget(m_pages, 1);
 
     auto *buttons = new QDialogButtonBox;
-    QPushButton *ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton *helpButton = buttons->addButton(QStringLiteral("&Help"), QDialogButtonBox::HelpRole);
+    QPushButton *ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton *helpButton = buttons->addButton(tr("&Help"), QDialogButtonBox::HelpRole);
     ok->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &TfrmOptionsMain::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmOptionsMain::reject);

@@ -16,20 +16,20 @@ ValidDomainsPage::ValidDomainsPage(SpamOptions &options, UserPrompter &prompter,
     : QWidget(parent), m_options(options)
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(noteLabel(QStringLiteral("Tarnwell can check the \"reply-to\" field for valid domain names.  "
+    layout->addWidget(noteLabel(tr("Tarnwell can check the \"reply-to\" field for valid domain names.  "
                                                "Often invalid domain names are good indicators that the e-mail is "
                                                "indeed junk.")));
-    layout->addWidget(noteLabel(QStringLiteral("The domain name is the part of an e-mail address after the at sign: "
+    layout->addWidget(noteLabel(tr("The domain name is the part of an e-mail address after the at sign: "
                                                "in jo.bloggs@example.com it is example.com.")));
-    layout->addWidget(noteLabel(QStringLiteral("Note: This operation can be quite slow!")));
-    m_valid = new QCheckBox(QStringLiteral("Check for valid domain names within the senders e-mail address?"));
+    layout->addWidget(noteLabel(tr("Note: This operation can be quite slow!")));
+    m_valid = new QCheckBox(tr("Check for valid domain names within the senders e-mail address?"));
     m_valid->setObjectName(QStringLiteral("cbValid"));
     layout->addWidget(m_valid);
 
     m_panel = new QWidget;
     auto *panel = new QVBoxLayout(m_panel);
-    panel->addWidget(new QLabel(QStringLiteral("If the domain name is invalid or unknown mark the message with:")));
-    m_mark = new MarkChoice(QStringLiteral("&check mark"), QStringLiteral("&question mark"), true);
+    panel->addWidget(new QLabel(tr("If the domain name is invalid or unknown mark the message with:")));
+    m_mark = new MarkChoice(tr("&check mark"), tr("&question mark"), true);
     m_mark->checkButton()->setObjectName(QStringLiteral("rbCheck"));
     m_mark->questionButton()->setObjectName(QStringLiteral("rbQuestion"));
     panel->addWidget(m_mark);

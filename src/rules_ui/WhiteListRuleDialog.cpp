@@ -26,27 +26,36 @@ constexpr int kPictureCount = kLastFriendImage - kFirstFriendImage + 1;
 WhiteListRuleDialog::WhiteListRuleDialog(UserPrompter &prompter, QWidget *parent) : QDialog(parent), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("TfrmAlways"));
-    setWindowTitle(QStringLiteral("Accept e-mail from"));
+    setWindowTitle(tr("Accept e-mail from"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(titleLabel(QStringLiteral("Always accept e-mail when:")));
+    layout->addWidget(titleLabel(tr("Always accept e-mail when:")));
 
     auto *group = new QButtonGroup(this);
-    for (const char *caption : {"The explicit e-mail address is:", "The domain name is:", "When the"}) {
-        auto *button = new QRadioButton(QString::fromLatin1(caption));
+    for (const char *caption :
+         {QT_TR_NOOP("The explicit e-mail address is:"), QT_TR_NOOP("The domain name is:"), QT_TR_NOOP("When the")}) {
+        auto *button = new QRadioButton(tr(caption));
         group->addButton(button);
         m_kinds.append(button);
         connect(button, &QRadioButton::clicked, this, &WhiteListRuleDialog::applyVisibility);
     }
     auto *grid = new QGridLayout;
     m_address = new QLineEdit;
-    m_addressHint = new QLabel(QStringLiteral("Type the whole e-mail address, for example: ann.friend@example.org"));
+    m_addressHint = new QLabel(tr("Type the whole e-mail address, for example: ann.friend@example.org"));
     m_domain = new QLineEdit;
-    m_domainHint = new QLabel(QStringLiteral("The domain is the part after the '@' symbol"));
+    m_domainHint = new QLabel(tr("The domain is the part after the '@' symbol"));
     m_line = choiceList(WhiteListRule::lineTexts());
     m_condition = choiceList(conditionListTexts(ConditionList::WhiteList));
     m_lineText = new QLineEdit;
     m_lineText->setMinimumWidth(180);
-    m_case = new QCheckBox(QStringLiteral("&Check if case matters (upper/lower)"));
+    // Each field is named by the choice before it, and described by its hint.
+    m_address->setAccessibleName(m_kinds[0]->text());
+    m_address->setAccessibleDescription(m_addressHint->text());
+    m_domain->setAccessibleName(m_kinds[1]->text());
+    m_domain->setAccessibleDescription(m_domainHint->text());
+    m_line->setAccessibleName(tr("Header line"));
+    m_condition->setAccessibleName(tr("Condition"));
+    m_lineText->setAccessibleName(tr("Text to match"));
+    m_case = new QCheckBox(tr("&Check if case matters (upper/lower)"));
     grid->addWidget(m_kinds[0], 0, 0);
     grid->addWidget(m_address, 0, 1, 1, 3);
     grid->addWidget(m_addressHint, 1, 1, 1, 3);
@@ -62,7 +71,7 @@ WhiteListRuleDialog::WhiteListRuleDialog(UserPrompter &prompter, QWidget *parent
     layout->addLayout(grid);
 
     layout->addWidget(noteLabel(
-        QStringLiteral("Select an image to easily associate an incoming e-mail from a friend or mailing list.")));
+        tr("Select an image to easily associate an incoming e-mail from a friend or mailing list.")));
     m_pictures = new QListWidget;
     m_pictures->setViewMode(QListView::IconMode);
     m_pictures->setFlow(QListView::LeftToRight);
@@ -73,10 +82,16 @@ WhiteListRuleDialog::WhiteListRuleDialog(UserPrompter &prompter, QWidget *parent
     m_pictures->setFixedHeight(44);
     m_pictures->setMinimumWidth(34 * kPictureCount + 8);
     m_pictures->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pictures->setAccessibleName(tr("Picture for this friend's e-mail"));
     // The chosen picture framed, so it stands out from the other eleven.
     m_pictures->setStyleSheet(QStringLiteral("QListWidget::item:selected { border: 2px solid palette(highlight); }"));
-    for (Mark image = kFirstFriendImage; image <= kLastFriendImage; ++image)
-        new QListWidgetItem(markIcon(image), QString(), m_pictures);
+    const QStringList pictureNames{tr("hand"),  tr("eye"),          tr("lips"),     tr("ambulance"),
+                                   tr("heart"), tr("runner"),       tr("smiley"),   tr("wizard"),
+                                   tr("green arrow"), tr("one dot"), tr("two dots"), tr("three dots")};
+    for (Mark image = kFirstFriendImage; image <= kLastFriendImage; ++image) {
+        auto *item = new QListWidgetItem(markIcon(image), QString(), m_pictures);
+        item->setData(Qt::AccessibleTextRole, pictureNames.value(image - kFirstFriendImage));
+    }
     layout->addWidget(m_pictures);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

@@ -21,7 +21,7 @@ namespace tarnwell {
 class ActivityStatistics
 {
 public:
-    static constexpr const char *kAllMailboxes = "All mailboxes";
+    static constexpr const char *kAllMailboxes = QT_TRANSLATE_NOOP("tarnwell::ActivityStatistics", "All mailboxes");
 
     ActivityStatistics(LogEntries entries, const RegionalFormats &formats, const QDateTime &now);
 

@@ -32,8 +32,7 @@ namespace {
 
 const QString kSection = QStringLiteral("General");
 const QString kPointsValue = QStringLiteral("Points");
-const QString kBrowserError =
-    QStringLiteral("Unable to start web browser. Make sure you have it properly set-up on your system.");
+const char *const kBrowserError = QT_TRANSLATE_NOOP("tarnwell::AboutBox", "Unable to start web browser. Make sure you have it properly set-up on your system.");
 constexpr int kFigureSize = 128;
 
 QLabel *picture(const QString &resource, int size)
@@ -59,22 +58,23 @@ AboutBox::AboutBox(const AboutServices &services, Page page, QWidget *parent)
 {
     loadAboutResources();
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("How to contact us"));
+    setWindowTitle(tr("How to contact us"));
 
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("pcPages"));
-    m_pages->addTab(aboutPage(), QStringLiteral("About"));
-    m_pages->addTab(bustPage(), QStringLiteral("Bust a spam"));
-    m_pages->addTab(versionPage(), QStringLiteral("Version Check"));
+    m_pages->setAccessibleName(windowTitle());
+    m_pages->addTab(aboutPage(), tr("About"));
+    m_pages->addTab(bustPage(), tr("Bust a spam"));
+    m_pages->addTab(versionPage(), tr("Version Check"));
     m_pages->setCurrentIndex(int(page));
 
-    m_btClose = new QPushButton(QStringLiteral("Close"));
+    m_btClose = new QPushButton(tr("Close"));
     m_btClose->setObjectName(QStringLiteral("btClose"));
     m_btClose->setDefault(true);
-    m_btHome = new QPushButton(QStringLiteral("Velmora Home Page"));
+    m_btHome = new QPushButton(tr("Velmora Home Page"));
     m_btHome->setObjectName(QStringLiteral("btHome"));
-    m_btHome->setToolTip(QStringLiteral("Launch your browser to Velmora Home Page"));
-    m_btRecommend = new QPushButton(QStringLiteral("Recommend to a friend"));
+    m_btHome->setToolTip(tr("Launch your browser to Velmora Home Page"));
+    m_btRecommend = new QPushButton(tr("Recommend to a friend"));
     m_btRecommend->setObjectName(QStringLiteral("btRecommend"));
     connect(m_btClose, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_btHome, &QPushButton::clicked, this, &AboutBox::btHomeClick);
@@ -128,7 +128,7 @@ QWidget *AboutBox::aboutPage()
 QWidget *AboutBox::bustPage()
 {
     auto *page = new QWidget;
-    auto *invite = new QLabel(QStringLiteral(
+    auto *invite = new QLabel(tr(
         "Frustrated by junk e-mail? Click the cartoon figure above to 'bust' a spam and relieve some tension."));
     invite->setWordWrap(true);
     invite->setAlignment(Qt::AlignCenter);
@@ -152,7 +152,7 @@ QWidget *AboutBox::bustPage()
     connect(m_pointsCaption, &ClickLabel::doubleClicked, this, &AboutBox::pointsDoubleClick);
     connect(m_points, &ClickLabel::doubleClicked, this, &AboutBox::pointsDoubleClick);
 
-    m_sound = new QCheckBox(QStringLiteral("Sound?"));
+    m_sound = new QCheckBox(tr("Sound?"));
     m_sound->setObjectName(QStringLiteral("cbSound"));
     m_sound->setChecked(true);
 
@@ -174,7 +174,7 @@ QWidget *AboutBox::bustPage()
 QWidget *AboutBox::versionPage()
 {
     auto *page = new QWidget;
-    m_btVersion = new QPushButton(QStringLiteral("Click to check your version"));
+    m_btVersion = new QPushButton(tr("Click to check your version"));
     m_btVersion->setObjectName(QStringLiteral("btVersion"));
     connect(m_btVersion, &QPushButton::clicked, this, &AboutBox::btVersionClick);
 
@@ -226,7 +226,7 @@ void AboutBox::pointsDoubleClick()
 void AboutBox::btHomeClick()
 {
     if (!m_services.shell.openUrl(Maker::homePage()))
-        m_services.prompter.error(kBrowserError);
+        m_services.prompter.error(tr(kBrowserError));
 }
 
 void AboutBox::btRecommendClick()

@@ -22,10 +22,9 @@ namespace tarnwell {
 
 namespace {
 
-const QString kIntro = QStringLiteral(
-    "Check to see if you have the latest version and also check for news about Tarnwell.  For this to work "
+const char *const kIntro = QT_TRANSLATE_NOOP("tarnwell::VersionCheckDialog", "Check to see if you have the latest version and also check for news about Tarnwell.  For this to work "
     "properly you need to have a live connection to the Internet.");
-const QString kBrowserError = QStringLiteral("Couldn't open web browser for home page");
+const char *const kBrowserError = QT_TRANSLATE_NOOP("tarnwell::VersionCheckDialog", "Couldn't open web browser for home page");
 
 // The notes' colours and their links' blue are chosen for a white page: on the
 // palette's background each keeps its hue and is made readable.
@@ -74,9 +73,9 @@ VersionCheckDialog::VersionCheckDialog(const UpdateAddress &address, UserPrompte
     : QDialog(parent), m_prompter(prompter), m_shell(shell), m_check(address)
 {
     setObjectName(QStringLiteral("version"));
-    setWindowTitle(QStringLiteral("Version Check"));
+    setWindowTitle(tr("Version Check"));
 
-    m_title = new QLabel(QStringLiteral("Version Check for Tarnwell"));
+    m_title = new QLabel(tr("Version Check for Tarnwell"));
     m_title->setObjectName(QStringLiteral("lblTitle"));
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -87,7 +86,7 @@ VersionCheckDialog::VersionCheckDialog(const UpdateAddress &address, UserPrompte
     titleFont.setBold(true);
     m_title->setFont(titleFont);
 
-    m_intro = new QLabel(kIntro);
+    m_intro = new QLabel(tr(kIntro));
     m_intro->setObjectName(QStringLiteral("pnlIntro"));
     m_intro->setWordWrap(true);
     m_intro->setAlignment(Qt::AlignCenter);
@@ -97,6 +96,7 @@ VersionCheckDialog::VersionCheckDialog(const UpdateAddress &address, UserPrompte
 
     m_notes = new QTextBrowser;
     m_notes->setObjectName(QStringLiteral("reNotes"));
+    m_notes->setAccessibleName(tr("News about Tarnwell"));
     m_notes->setOpenLinks(false);
     m_notes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(m_notes, &QTextBrowser::anchorClicked, this, &VersionCheckDialog::openLink);
@@ -107,12 +107,12 @@ VersionCheckDialog::VersionCheckDialog(const UpdateAddress &address, UserPrompte
     m_stack->addWidget(m_intro);
     m_stack->setCurrentWidget(m_intro);
 
-    m_btCheck = new QPushButton(QStringLiteral("Check version now"));
+    m_btCheck = new QPushButton(tr("Check version now"));
     m_btCheck->setObjectName(QStringLiteral("btCheck"));
-    m_btUpdate = new QPushButton(QStringLiteral("Goto update page"));
+    m_btUpdate = new QPushButton(tr("Goto update page"));
     m_btUpdate->setObjectName(QStringLiteral("btUpdate"));
     m_btUpdate->setEnabled(false);
-    m_btClose = new QPushButton(QStringLiteral("Close"));
+    m_btClose = new QPushButton(tr("Close"));
     m_btClose->setObjectName(QStringLiteral("btClose"));
     connect(m_btCheck, &QPushButton::clicked, this, &VersionCheckDialog::btCheckClick);
     connect(m_btUpdate, &QPushButton::clicked, this, &VersionCheckDialog::btUpdateClick);
@@ -197,13 +197,13 @@ void VersionCheckDialog::showNotes(const QByteArray &rtf)
 void VersionCheckDialog::btUpdateClick()
 {
     if (!m_shell.openUrl(m_check.address().document(QStringLiteral("update.htm"))))
-        m_prompter.error(kBrowserError);
+        m_prompter.error(tr(kBrowserError));
 }
 
 void VersionCheckDialog::openLink(const QUrl &url)
 {
     if (isOpenableLink(url) && !m_shell.openUrl(url))
-        m_prompter.error(kBrowserError);
+        m_prompter.error(tr(kBrowserError));
 }
 
 void VersionCheckDialog::done(int result)

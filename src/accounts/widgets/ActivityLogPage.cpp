@@ -39,28 +39,30 @@ ActivityLogPage::ActivityLogPage(UserPrompter &prompter, std::function<bool(cons
     : QWidget(parent), m_prompter(prompter), m_openFile(std::move(openFile))
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Store results in activity log file:")));
+    auto *pathLabel = new QLabel(tr("Store results in activity log file:"));
+    layout->addWidget(pathLabel);
     auto *pathRow = new QHBoxLayout;
     m_path = new QLineEdit;
+    pathLabel->setBuddy(m_path);
     m_path->setObjectName(QStringLiteral("Edit1"));
     setHelpContext(m_path, 2020);
     pathRow->addWidget(m_path);
-    auto *browse = makeBrowseButton(QStringLiteral("Browse for log file"));
+    auto *browse = makeBrowseButton(tr("Browse for log file"));
     connect(browse, &QPushButton::clicked, this, &ActivityLogPage::browseLogClick);
     pathRow->addWidget(browse);
     layout->addLayout(pathRow);
 
-    m_asIs = radio("rbAsIs", QStringLiteral("&Use the name of the log file AS IS (no changes)?"));
-    m_month = radio("rbMonth", QStringLiteral("Automatically pick a new name every &month? (i.e. Jan98.txt, Feb98.txt, ...)"));
-    m_quarter = radio("rbQuarter", QStringLiteral("Automatically pick a new name every &quarter? (Q1_98.txt, Q2_98.txt, ...)"));
+    m_asIs = radio("rbAsIs", tr("&Use the name of the log file AS IS (no changes)?"));
+    m_month = radio("rbMonth", tr("Automatically pick a new name every &month? (i.e. Jan98.txt, Feb98.txt, ...)"));
+    m_quarter = radio("rbQuarter", tr("Automatically pick a new name every &quarter? (Q1_98.txt, Q2_98.txt, ...)"));
     layout->addWidget(m_asIs);
     layout->addWidget(m_month);
     layout->addWidget(m_quarter);
 
     auto *buttons = new QHBoxLayout;
-    m_view = button("btView", QStringLiteral("&View log file"), 2021);
-    m_clear = button("btClear", QStringLiteral("&Clear log file"), 2021);
-    m_stats = button("btStats", QStringLiteral("View &Statistics"), 2021);
+    m_view = button("btView", tr("&View log file"), 2021);
+    m_clear = button("btClear", tr("&Clear log file"), 2021);
+    m_stats = button("btStats", tr("View &Statistics"), 2021);
     buttons->addWidget(m_view);
     buttons->addWidget(m_clear);
     buttons->addWidget(m_stats);
@@ -75,9 +77,11 @@ ActivityLogPage::ActivityLogPage(UserPrompter &prompter, std::function<bool(cons
     m_count->setAlignment(Qt::AlignRight);
     m_count->setMaximumWidth(m_count->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")) + 12);
     counter->addWidget(m_count);
-    counter->addWidget(new QLabel(QStringLiteral("Spams have been deleted up till now")));
+    auto *countLabel = new QLabel(tr("Spams have been deleted up till now"));
+    countLabel->setBuddy(m_count);
+    counter->addWidget(countLabel);
     counter->addStretch();
-    m_reset = button("btReset", QStringLiteral("&Reset counter"), 2023);
+    m_reset = button("btReset", tr("&Reset counter"), 2023);
     connect(m_reset, &QPushButton::clicked, this, &ActivityLogPage::btResetClick);
     counter->addWidget(m_reset);
     layout->addLayout(counter);
@@ -128,12 +132,12 @@ void ActivityLogPage::storeInto(GeneralOptions &options) const
 void ActivityLogPage::btViewClick()
 {
     if (!m_openFile || !m_openFile(m_path->text()))
-        m_prompter.error(QString::fromLatin1(kCannotOpen));
+        m_prompter.error(tr(kCannotOpen));
 }
 
 void ActivityLogPage::btClearClick()
 {
-    if (!m_prompter.confirm(QString::fromLatin1(kReallyClear)))
+    if (!m_prompter.confirm(tr(kReallyClear)))
         return;
     const QString path = m_path->text();
     if (QFile::exists(path))
@@ -142,7 +146,7 @@ void ActivityLogPage::btClearClick()
 
 void ActivityLogPage::btResetClick()
 {
-    if (m_prompter.confirm(QString::fromLatin1(kReallyReset)))
+    if (m_prompter.confirm(tr(kReallyReset)))
         m_count->setText(QStringLiteral("0"));
 }
 

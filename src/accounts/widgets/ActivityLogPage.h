@@ -42,10 +42,10 @@ public:
     void btResetClick();
     void browseLogClick();
 
-    static constexpr const char *kCannotOpen = "Unable to open log file. ";
+    static constexpr const char *kCannotOpen = QT_TR_NOOP("Unable to open log file. ");
     static constexpr const char *kReallyClear =
-        "If you answer Yes, you will lose any statistics related to this log file. Really clear out log file?";
-    static constexpr const char *kReallyReset = "Really reset spam counter?";
+        QT_TR_NOOP("If you answer Yes, you will lose any statistics related to this log file. Really clear out log file?");
+    static constexpr const char *kReallyReset = QT_TR_NOOP("Really reset spam counter?");
 
 private:
     UserPrompter &m_prompter;

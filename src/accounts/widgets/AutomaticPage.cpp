@@ -19,8 +19,8 @@
 namespace tarnwell {
 
 namespace {
-const QString kTest = QStringLiteral("Test");
-const QString kStop = QStringLiteral("Stop");
+const char *const kTest = QT_TRANSLATE_NOOP("tarnwell::AutomaticPage", "Test");
+const char *const kStop = QT_TRANSLATE_NOOP("tarnwell::AutomaticPage", "Stop");
 
 QCheckBox *checkBox(const char *name, const QString &caption, int help = 0)
 {
@@ -43,12 +43,12 @@ AutomaticPage::AutomaticPage(AlarmPlayer &alarm, UserPrompter &prompter, QWidget
     : QWidget(parent), m_alarm(alarm), m_prompter(prompter)
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(note(QStringLiteral("Tarnwell can run unattended and may delete e-mail without confirmation.")));
+    layout->addWidget(note(tr("Tarnwell can run unattended and may delete e-mail without confirmation.")));
 
-    m_manual = new QRadioButton(QStringLiteral("Check e-mail manually (preferred setting)"));
+    m_manual = new QRadioButton(tr("Check e-mail manually (preferred setting)"));
     m_manual->setObjectName(QStringLiteral("rbManual"));
     setHelpContext(m_manual, 2050);
-    m_auto = new QRadioButton(QStringLiteral("Check e-mail unattended or automatically"));
+    m_auto = new QRadioButton(tr("Check e-mail unattended or automatically"));
     m_auto->setObjectName(QStringLiteral("rbAuto"));
     setHelpContext(m_auto, 2042);
     layout->addWidget(m_manual);
@@ -57,11 +57,11 @@ AutomaticPage::AutomaticPage(AlarmPlayer &alarm, UserPrompter &prompter, QWidget
     m_manualPanel = new QWidget;
     m_manualPanel->setObjectName(QStringLiteral("manualPanel"));
     auto *manual = new QVBoxLayout(m_manualPanel);
-    manual->addWidget(note(QStringLiteral("These options only apply if checking e-mail manually.  They do not apply "
+    manual->addWidget(note(tr("These options only apply if checking e-mail manually.  They do not apply "
                                           "when e-mail is checked automatically.")));
-    m_confirmation = checkBox("cbConfirmation", QStringLiteral("When deleting messages interactively, ask for confirmation"), 2060);
-    m_launch = checkBox("cbLaunch", QStringLiteral("After deleting spam, launch e-mail program if there is e-mail to read"), 2070);
-    m_exit = checkBox("cbExit", QStringLiteral("If no mail is on the server, exit after checking e-mail"), 2080);
+    m_confirmation = checkBox("cbConfirmation", tr("When deleting messages interactively, ask for confirmation"), 2060);
+    m_launch = checkBox("cbLaunch", tr("After deleting spam, launch e-mail program if there is e-mail to read"), 2070);
+    m_exit = checkBox("cbExit", tr("If no mail is on the server, exit after checking e-mail"), 2080);
     manual->addWidget(m_confirmation);
     manual->addWidget(m_launch);
     manual->addWidget(m_exit);
@@ -72,8 +72,11 @@ AutomaticPage::AutomaticPage(AlarmPlayer &alarm, UserPrompter &prompter, QWidget
     m_automaticPanel->setObjectName(QStringLiteral("automaticPanel"));
     auto *automatic = new QVBoxLayout(m_automaticPanel);
     auto *every = new QHBoxLayout;
-    every->addWidget(new QLabel(QStringLiteral("Check for mail every ")));
+    auto *everyLabel = new QLabel(tr("Check for mail every "));
+    every->addWidget(everyLabel);
     m_minutes = new QSpinBox;
+    everyLabel->setBuddy(m_minutes);
+    m_minutes->setAccessibleDescription(tr("minutes"));
     m_minutes->setObjectName(QStringLiteral("nMinutes"));
     m_minutes->setRange(GeneralOptions::kMinMinutes, GeneralOptions::kMaxMinutes);
     m_minutes->setSingleStep(1);
@@ -81,29 +84,30 @@ AutomaticPage::AutomaticPage(AlarmPlayer &alarm, UserPrompter &prompter, QWidget
     m_minutes->setAccelerated(true);
     setHelpContext(m_minutes, 2040);
     every->addWidget(m_minutes);
-    every->addWidget(new QLabel(QStringLiteral("minutes")));
+    every->addWidget(new QLabel(tr("minutes")));
     every->addStretch();
     automatic->addLayout(every);
-    m_kill = checkBox("cbKill", QStringLiteral("Delete spam automatically from all mailboxes - no confirmation?"));
+    m_kill = checkBox("cbKill", tr("Delete spam automatically from all mailboxes - no confirmation?"));
     automatic->addWidget(m_kill);
 
     m_soundPanel = new QWidget;
     m_soundPanel->setObjectName(QStringLiteral("soundPanel"));
     auto *sound = new QVBoxLayout(m_soundPanel);
     sound->setContentsMargins(0, 0, 0, 0);
-    m_alarmBox = checkBox("cbAlarm", QStringLiteral("&Play this sound file if there is e-mail on the server"), 2301);
-    m_repeat = checkBox("cbRepeat", QStringLiteral("Repeat the alarm until keypress or mouse click?"), 2302);
+    m_alarmBox = checkBox("cbAlarm", tr("&Play this sound file if there is e-mail on the server"), 2301);
+    m_repeat = checkBox("cbRepeat", tr("Repeat the alarm until keypress or mouse click?"), 2302);
     sound->addWidget(m_alarmBox);
     sound->addWidget(m_repeat);
     auto *file = new QHBoxLayout;
     m_alarmFile = new QLineEdit;
     m_alarmFile->setObjectName(QStringLiteral("edAlarm"));
+    m_alarmFile->setAccessibleName(tr("Sound file"));
     setHelpContext(m_alarmFile, 2303);
     file->addWidget(m_alarmFile);
-    auto *browse = makeBrowseButton(QStringLiteral("Browse for sound file"));
+    auto *browse = makeBrowseButton(tr("Browse for sound file"));
     connect(browse, &QPushButton::clicked, this, &AutomaticPage::browseAlarmClick);
     file->addWidget(browse);
-    m_test = new QPushButton(kTest);
+    m_test = new QPushButton(tr(kTest));
     m_test->setObjectName(QStringLiteral("sbTest"));
     connect(m_test, &QPushButton::clicked, this, &AutomaticPage::sbTestClick);
     file->addWidget(m_test);
@@ -156,13 +160,13 @@ void AutomaticPage::sbTestClick()
 {
     const QString path = m_alarmFile->text();
     const bool exists = QFileInfo(path).isFile();
-    if (m_test->text() == kTest) {
+    if (m_test->text() == tr(kTest)) {
         if (m_repeat->isChecked())
-            m_test->setText(kStop);
+            m_test->setText(tr(kStop));
         if (exists)
             m_alarm.play(path, m_repeat->isChecked());
     } else {
-        m_test->setText(kTest);
+        m_test->setText(tr(kTest));
         if (exists)
             m_alarm.stop();
     }
@@ -170,9 +174,9 @@ void AutomaticPage::sbTestClick()
 
 void AutomaticPage::endTest()
 {
-    if (m_test->text() == kTest)
+    if (m_test->text() == tr(kTest))
         return;
-    m_test->setText(kTest);
+    m_test->setText(tr(kTest));
     m_alarm.stop();
 }
 

@@ -11,6 +11,8 @@ QPushButton *makeBrowseButton(const QString &hint)
 {
     auto *button = new QPushButton(QStringLiteral("..."));
     button->setToolTip(hint);
+    // "..." read aloud says nothing; the hint says what the button does.
+    button->setAccessibleName(hint);
     button->setMaximumWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 24);
     return button;
 }

@@ -13,20 +13,22 @@ namespace tarnwell {
 ConnectionPage::ConnectionPage(const QStringList &dialUpEntries, QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Specify a default connection to the internet:")));
+    auto *rasLabel = new QLabel(tr("Specify a default connection to the internet:"));
+    layout->addWidget(rasLabel);
     m_ras = new QComboBox;
+    rasLabel->setBuddy(m_ras);
     m_ras->setObjectName(QStringLiteral("RASComboBox"));
     m_ras->setEditable(false);
-    m_ras->addItem(QStringLiteral("None"));
+    m_ras->addItem(tr("None"));
     m_ras->addItems(dialUpEntries);
     setHelpContext(m_ras, 2350);
     layout->addWidget(m_ras);
-    auto *none = new QLabel(QStringLiteral("Select 'none' if you do not want Tarnwell to dial in to the internet or are "
+    auto *none = new QLabel(tr("Select 'none' if you do not want Tarnwell to dial in to the internet or are "
                                            "using a cable modem or high speed connection."));
     none->setWordWrap(true);
     layout->addWidget(none);
     auto *preferred = new QLabel(
-        QStringLiteral("None - is the preferred setting.  Connect to the internet first before running Tarnwell."));
+        tr("None - is the preferred setting.  Connect to the internet first before running Tarnwell."));
     preferred->setWordWrap(true);
     layout->addWidget(preferred);
     layout->addStretch();

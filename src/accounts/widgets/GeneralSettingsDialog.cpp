@@ -38,7 +38,7 @@ GeneralSettingsDialog::GeneralSettingsDialog(Parts parts, QWidget *parent)
     : QDialog(parent), m_parts(std::move(parts))
 {
     setObjectName(QStringLiteral("TfrmGeneral"));
-    setWindowTitle(QStringLiteral("General settings"));
+    setWindowTitle(tr("General settings"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(true);
 
@@ -46,7 +46,7 @@ GeneralSettingsDialog::GeneralSettingsDialog(Parts parts, QWidget *parent)
     auto *titleRow = new QHBoxLayout;
     auto *picture = new QLabel;
     picture->setPixmap(QIcon(QStringLiteral(":/images/general-title")).pixmap(32, 32));
-    auto *title = new QLabel(QStringLiteral("General Settings"));
+    auto *title = new QLabel(tr("General Settings"));
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
@@ -57,6 +57,7 @@ GeneralSettingsDialog::GeneralSettingsDialog(Parts parts, QWidget *parent)
     layout->addLayout(titleRow);
 
     m_pages = new QTabWidget;
+    m_pages->setAccessibleName(tr("General Settings"));
     // All six page names in view: the dialog grows to fit them.
     m_pages->setUsesScrollButtons(false);
     m_mailboxes = new MailboxesPage;
@@ -65,12 +66,12 @@ GeneralSettingsDialog::GeneralSettingsDialog(Parts parts, QWidget *parent)
     m_startUp = new StartUpPage;
     m_activityLog = new ActivityLogPage(m_parts.prompter, m_parts.openFile);
     m_mailProgram = new MailProgramPage(m_parts.prompter, m_parts.launchMailProgram);
-    m_pages->addTab(m_mailboxes, QStringLiteral("Mailboxes"));
-    m_pages->addTab(m_connection, QStringLiteral("Connection"));
-    m_pages->addTab(m_automatic, QStringLiteral("Automatic"));
-    m_pages->addTab(m_startUp, QStringLiteral("Start Up"));
-    m_pages->addTab(m_activityLog, QStringLiteral("Activity Log"));
-    m_pages->addTab(m_mailProgram, QStringLiteral("Mail program"));
+    m_pages->addTab(m_mailboxes, tr("Mailboxes"));
+    m_pages->addTab(m_connection, tr("Connection"));
+    m_pages->addTab(m_automatic, tr("Automatic"));
+    m_pages->addTab(m_startUp, tr("Start Up"));
+    m_pages->addTab(m_activityLog, tr("Activity Log"));
+    m_pages->addTab(m_mailProgram, tr("Mail program"));
     layout->addWidget(m_pages);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
@@ -161,15 +162,15 @@ void GeneralSettingsDialog::warnOnConfirm()
     const GeneralOptions &options = m_parts.options;
     UserPrompter &prompter = m_parts.prompter;
     if (options.kill && !m_killAtShow && options.automatic)
-        prompter.warning(QString::fromLatin1(kOverDelete));
+        prompter.warning(tr(kOverDelete));
     if (options.sysTray != m_trayAtShow)
-        prompter.information(QString::fromLatin1(kRestart));
+        prompter.information(tr(kRestart));
     if (!m_parts.list.CheckUserMailboxes())
-        prompter.warning(QString::fromLatin1(kAtSign));
+        prompter.warning(tr(kAtSign));
     if (m_parts.list.CheckForAOL())
-        prompter.warning(QString::fromLatin1(kWebMail));
+        prompter.warning(tr(kWebMail));
     if (options.mailer.count(QLatin1Char('"')) % 2 != 0)
-        prompter.warning(QString::fromLatin1(kQuotes));
+        prompter.warning(tr(kQuotes));
 }
 
 void GeneralSettingsDialog::accept()

@@ -72,19 +72,19 @@ public:
     void accept() override;
     void reject() override;
 
-    static constexpr const char *kOverDelete = "Just a warning that you selected to automatically delete marked "
+    static constexpr const char *kOverDelete = QT_TR_NOOP("Just a warning that you selected to automatically delete marked "
                                                "messages without confirmation.  It is possible to OVER delete by "
-                                               "using this setting.";
-    static constexpr const char *kRestart = "Exit and restart for the Start Up changes to take effect.";
+                                               "using this setting.");
+    static constexpr const char *kRestart = QT_TR_NOOP("Exit and restart for the Start Up changes to take effect.");
     static constexpr const char *kAtSign =
-        "A mailbox name contains the at sign (@). In most cases it does not belong there: the mailbox is your user "
+        QT_TR_NOOP("A mailbox name contains the at sign (@). In most cases it does not belong there: the mailbox is your user "
         "name on the mail server, as in \"jsmith\" rather than \"jsmith@example.com\". If your provider is set up "
-        "that way, this is fine.";
+        "that way, this is fine.");
     static constexpr const char *kWebMail =
-        "AOL, Hotmail, Outlook.com and Yahoo web-mail accounts, and web-mail accounts in general, are not supported. "
-        "Tarnwell works with POP mail servers only.";
-    static constexpr const char *kQuotes = "Note: There appears to be a mismatched set of quotes in the mail program "
-                                           "path/name.  You will not be able to launch to your email client.";
+        QT_TR_NOOP("AOL, Hotmail, Outlook.com and Yahoo web-mail accounts, and web-mail accounts in general, are not supported. "
+        "Tarnwell works with POP mail servers only.");
+    static constexpr const char *kQuotes = QT_TR_NOOP("Note: There appears to be a mismatched set of quotes in the mail program "
+                                           "path/name.  You will not be able to launch to your email client.");
 
 protected:
     void showEvent(QShowEvent *event) override;

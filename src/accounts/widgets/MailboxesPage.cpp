@@ -19,11 +19,11 @@ namespace tarnwell {
 namespace {
 
 const char *const kServerForms =
-    "How Tarnwell reaches the server:\n"
+    QT_TRANSLATE_NOOP("tarnwell::MailboxesPage", "How Tarnwell reaches the server:\n"
     "  pop.example.net or pop.example.net:PORT - encrypted: the server must offer STLS (port 110),\n"
     "      or port 995 is encrypted from the first byte\n"
     "  pop3s://pop.example.net[:PORT] - encrypted from the first byte (port 995 unless given)\n"
-    "  pop3://pop.example.net[:PORT] - NOT encrypted: your password is sent in clear";
+    "  pop3://pop.example.net[:PORT] - NOT encrypted: your password is sent in clear");
 
 // Marks a server written to be reached in plain text.
 void showPlainTextMark(QAction *mark, const QString &server)
@@ -57,10 +57,11 @@ MailboxesPage::MailboxesPage(QWidget *parent) : QWidget(parent)
     asterisks->setParent(this);
     auto *table = new QWidget;
     auto *grid = new QGridLayout(table);
-    const char *captions[] = {"Preferred", "Check?", "POP Server", "User Name/Mailbox", "Password"};
+    const char *captions[] = {QT_TR_NOOP("Preferred"), QT_TR_NOOP("Check?"), QT_TR_NOOP("POP Server"),
+                              QT_TR_NOOP("User Name/Mailbox"), QT_TR_NOOP("Password")};
     for (int c = 0; c < 5; ++c)
-        grid->addWidget(new QLabel(QString::fromLatin1(captions[c])), 0, c);
-    grid->itemAtPosition(0, 2)->widget()->setToolTip(QString::fromLatin1(kServerForms));
+        grid->addWidget(new QLabel(tr(captions[c])), 0, c);
+    grid->itemAtPosition(0, 2)->widget()->setToolTip(tr(kServerForms));
     const QIcon warning = style()->standardIcon(QStyle::SP_MessageBoxWarning);
 
     m_group = new QButtonGroup(this);
@@ -68,24 +69,28 @@ MailboxesPage::MailboxesPage(QWidget *parent) : QWidget(parent)
     for (int slot = 1; slot <= MailboxList::kSlots; ++slot) {
         Row &row = m_rows[slot - 1];
         const QString n = QString::number(slot);
-        row.preferred = new QRadioButton(QStringLiteral("Mailbox ") + n);
+        row.preferred = new QRadioButton(tr("Mailbox ") + n);
         row.preferred->setObjectName(QStringLiteral("rb") + n);
         row.check = new QCheckBox(QStringLiteral("?"));
         row.check->setObjectName(QStringLiteral("cb") + n);
+        row.check->setAccessibleName(tr("Check mailbox %1").arg(slot));
         row.server = new QLineEdit;
         row.server->setObjectName(QStringLiteral("edServe") + n);
-        row.server->setToolTip(QString::fromLatin1(kServerForms));
+        row.server->setToolTip(tr(kServerForms));
+        row.server->setAccessibleName(tr("POP Server of mailbox %1").arg(slot));
         QAction *plain = row.server->addAction(warning, QLineEdit::TrailingPosition);
         plain->setObjectName(QStringLiteral("plainText") + n);
-        plain->setToolTip(QStringLiteral("Not encrypted: your password and mail are sent in clear"));
+        plain->setToolTip(tr("Not encrypted: your password and mail are sent in clear"));
         plain->setVisible(false);
         connect(row.server, &QLineEdit::textChanged, plain, [plain](const QString &text) {
             showPlainTextMark(plain, text);
         });
         row.mailbox = new QLineEdit;
         row.mailbox->setObjectName(QStringLiteral("edName") + n);
+        row.mailbox->setAccessibleName(tr("User Name/Mailbox of mailbox %1").arg(slot));
         row.password = new QLineEdit;
         row.password->setObjectName(QStringLiteral("edPass") + n);
+        row.password->setAccessibleName(tr("Password of mailbox %1").arg(slot));
         row.password->setEchoMode(QLineEdit::Password);
         row.password->setStyle(asterisks);
         m_group->addButton(row.preferred, slot);
@@ -101,24 +106,26 @@ MailboxesPage::MailboxesPage(QWidget *parent) : QWidget(parent)
     }
 
     auto *scroll = new QScrollArea;
+    // The fields take the focus; the area scrolls to the one that has it.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(table);
     scroll->setWidgetResizable(true);
     outer->addWidget(scroll);
 
-    auto *note = new QLabel(QStringLiteral(
+    auto *note = new QLabel(tr(
         "Tarnwell needs the name of your POP server (for example pop.example.net), your user name on that "
         "server and the password you use to get your mail. Your internet service provider can give you all "
         "three."));
     note->setWordWrap(true);
     outer->addWidget(note);
-    auto *forms = new QLabel(QStringLiteral(
+    auto *forms = new QLabel(tr(
         "The connection is encrypted unless the server is written as pop3://SERVER (then the password is sent in "
         "clear, marked by a warning sign); pop3s://SERVER encrypts from the first byte, for port 995."));
     forms->setObjectName(QStringLiteral("lblServerForms"));
     forms->setWordWrap(true);
-    forms->setToolTip(QString::fromLatin1(kServerForms));
+    forms->setToolTip(tr(kServerForms));
     outer->addWidget(forms);
-    outer->addWidget(new QLabel(QStringLiteral("Mailboxes without a check mark will not be checked for e-mail.")));
+    outer->addWidget(new QLabel(tr("Mailboxes without a check mark will not be checked for e-mail.")));
     m_passwordNote = new QLabel;
     m_passwordNote->setObjectName(QStringLiteral("lblPasswordPlace"));
     m_passwordNote->setWordWrap(true);

@@ -11,7 +11,7 @@ namespace tarnwell {
 StartUpPage::StartUpPage(QWidget *parent) : QWidget(parent)
 {
     auto *layout = new QVBoxLayout(this);
-    m_sysTray = new QCheckBox(QStringLiteral("Start Tarnwell up in the system tray?"));
+    m_sysTray = new QCheckBox(tr("Start Tarnwell up in the system tray?"));
     m_sysTray->setObjectName(QStringLiteral("cbSysTray"));
     layout->addWidget(m_sysTray);
     for (const QString &text :

@@ -31,7 +31,7 @@ TfrmFileSearch::TfrmFileSearch(const QString &startFolder, const QString &fileNa
       m_search(new FileSearch(this))
 {
     setObjectName(QStringLiteral("TfrmFileSearch"));
-    setWindowTitle(QStringLiteral("File Search"));
+    setWindowTitle(tr("File Search"));
     setModal(true);
     if (!m_chooseFolder)
         m_chooseFolder = [](QWidget *owner, const QString &title, const QString &start) {
@@ -46,11 +46,11 @@ TfrmFileSearch::TfrmFileSearch(const QString &startFolder, const QString &fileNa
     m_animation->setFixedWidth(80);
     m_animation->setRange(0, 1);
     header->addWidget(m_animation);
-    header->addWidget(new QLabel(QStringLiteral("File Search:")));
+    header->addWidget(new QLabel(tr("File Search:")));
     m_name = new QPushButton;
     m_name->setObjectName(QStringLiteral("lblFileName"));
     m_name->setFlat(true);
-    m_name->setToolTip(QStringLiteral("Click to search for another file name"));
+    m_name->setToolTip(tr("Click to search for another file name"));
     header->addWidget(m_name);
     header->addStretch();
     layout->addLayout(header);
@@ -58,12 +58,12 @@ TfrmFileSearch::TfrmFileSearch(const QString &startFolder, const QString &fileNa
     auto *buttons = new QHBoxLayout;
     m_source = new QPushButton;
     m_source->setObjectName(QStringLiteral("btSource"));
-    m_start = new QPushButton(QStringLiteral("&Start search"));
+    m_start = new QPushButton(tr("&Start search"));
     m_start->setObjectName(QStringLiteral("btStart"));
     m_start->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_cancel = new QPushButton(tr("Cancel"));
     m_cancel->setObjectName(QStringLiteral("btCancel"));
-    m_close = new QPushButton(QStringLiteral("&Close"));
+    m_close = new QPushButton(tr("&Close"));
     m_close->setObjectName(QStringLiteral("btClose"));
     buttons->addWidget(m_source);
     buttons->addStretch();
@@ -74,13 +74,14 @@ TfrmFileSearch::TfrmFileSearch(const QString &startFolder, const QString &fileNa
 
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("lbFound"));
+    m_list->setAccessibleName(tr("Files found"));
     m_list->setMinimumSize(520, 220);
     layout->addWidget(m_list, 1);
     m_status = new QStatusBar;
     m_status->setSizeGripEnabled(false);
     layout->addWidget(m_status);
 
-    m_source->setText(QStringLiteral("Source: ") + m_startFolder);
+    m_source->setText(tr("Source: ") + m_startFolder);
     m_name->setText(m_soughtName);
     showIdle(true);
 
@@ -136,10 +137,10 @@ void TfrmFileSearch::startSearch()
     if (isSearching())
         return;
     if (m_startFolder.isEmpty()) {
-        m_prompter.error(QString::fromLatin1(kInvalidSource));
+        m_prompter.error(tr(kInvalidSource));
         return;
     }
-    m_source->setText(QStringLiteral("Source: ") + m_startFolder);
+    m_source->setText(tr("Source: ") + m_startFolder);
     showIdle(false);
     m_search->markRunning();
     m_thread = QThread::create(
@@ -165,7 +166,7 @@ void TfrmFileSearch::fileFound(const QString &path)
 {
     m_list->addItem(path);
     ++m_found;
-    m_close->setText(QStringLiteral("Select"));
+    m_close->setText(tr("Select"));
 }
 
 void TfrmFileSearch::searchEnded(int)
@@ -176,7 +177,7 @@ void TfrmFileSearch::searchEnded(int)
         m_thread = nullptr;
     }
     m_animation->setRange(0, 1);
-    m_status->showMessage(QStringLiteral("Files found: ") + QString::number(m_found));
+    m_status->showMessage(tr("Files found: ") + QString::number(m_found));
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
     showIdle(true);
@@ -196,7 +197,7 @@ void TfrmFileSearch::chooseSource()
     if (folder.isEmpty())
         return;
     m_startFolder = folder;
-    m_source->setText(QStringLiteral("Source: ") + m_startFolder);
+    m_source->setText(tr("Source: ") + m_startFolder);
 }
 
 void TfrmFileSearch::askName()

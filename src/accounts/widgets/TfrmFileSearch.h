@@ -45,7 +45,7 @@ public:
     QStatusBar *statusBar() const { return m_status; }
     QProgressBar *animation() const { return m_animation; }
 
-    static constexpr const char *kInvalidSource = "Invalid Source";
+    static constexpr const char *kInvalidSource = QT_TR_NOOP("Invalid Source");
 
     // "&Start search".
     void startSearch();

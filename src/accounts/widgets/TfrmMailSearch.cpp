@@ -12,7 +12,7 @@
 namespace tarnwell {
 
 namespace {
-const QString kTitle = QStringLiteral("Search for mail program");
+const char *const kTitle = QT_TRANSLATE_NOOP("tarnwell::TfrmMailSearch", "Search for mail program");
 } // namespace
 
 QString TfrmMailSearch::searchStart()
@@ -28,19 +28,22 @@ TfrmMailSearch::TfrmMailSearch(UserPrompter &prompter, TfrmFileSearch::FolderCho
     : QDialog(parent), m_prompter(prompter), m_chooseFolder(std::move(chooseFolder))
 {
     setObjectName(QStringLiteral("TfrmMailSearch"));
-    setWindowTitle(kTitle);
+    setWindowTitle(tr(kTitle));
     setModal(true);
     auto *layout = new QVBoxLayout(this);
-    auto *title = new QLabel(kTitle);
+    auto *title = new QLabel(tr(kTitle));
     QFont bold = title->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
     title->setFont(bold);
     layout->addWidget(title);
-    layout->addWidget(new QLabel(QStringLiteral("Select your mail program")));
+    auto *selectLabel = new QLabel(tr("Select your mail program"));
+    layout->addWidget(selectLabel);
     m_list = new QListWidget;
+    selectLabel->setBuddy(m_list);
+    m_list->setAccessibleName(selectLabel->text());
     m_list->setObjectName(QStringLiteral("lbPrograms"));
-    m_list->addItem(QStringLiteral("Other"));
+    m_list->addItem(tr("Other"));
     for (const KnownMailProgram &program : knownMailPrograms())
         m_list->addItem(program.name);
     m_list->setCurrentRow(0);
@@ -65,7 +68,7 @@ void TfrmMailSearch::choose()
         const QString filter = QStringLiteral("All files (*)");
         const QString folder = QStringLiteral("/usr/bin");
 #endif
-        const QString file = m_prompter.openFileName(kTitle, folder, filter);
+        const QString file = m_prompter.openFileName(tr(kTitle), folder, filter);
         if (!file.isEmpty())
             m_result = file;
     } else {

@@ -80,7 +80,7 @@ bool DesktopSession::start()
     m_main->setDemoStarter([this] {
         // A second program of its own, on a home of its own: this one stays as it is.
         if (!QProcess::startDetached(QCoreApplication::applicationFilePath(), {QStringLiteral("--demo")}))
-            m_prompter.error(QStringLiteral("The demo could not be started"));
+            m_prompter.error(QCoreApplication::translate("tarnwell::DesktopSession", "The demo could not be started"));
     });
     // The spam settings dialog keeps the working copy for the whole run, loaded as it
     // is made and following its files when they change on disk.

@@ -13,8 +13,13 @@
 namespace tarnwell {
 
 namespace {
-const QString kCheckUp = QStringLiteral("check-up");
-const QString kCheckDown = QStringLiteral("check-down");
+const char *const kCheckUp = "check-up";
+const char *const kCheckDown = "check-down";
+// The name of one of the program's pictures.
+QString pictureNamed(const char *name)
+{
+    return QString::fromLatin1(name);
+}
 constexpr int kHelpContextCheck = 3010;
 } // namespace
 
@@ -23,7 +28,7 @@ MainButtonPanel::MainButtonPanel(QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("pnlButtons"));
     setFixedHeight(kHeight);
 
-    m_title = new QLabel(QStringLiteral("Tarnwell"));
+    m_title = new QLabel(tr("Tarnwell"));
     m_title->setObjectName(QStringLiteral("lblTitle"));
     QFont big = m_title->font();
     big.setPointSize(14);
@@ -38,22 +43,22 @@ MainButtonPanel::MainButtonPanel(QWidget *parent) : QWidget(parent)
     auto *row = new QHBoxLayout;
     row->setSpacing(2);
     row->setContentsMargins(0, 0, 0, 0);
-    m_list = addButton(QStringLiteral("btList"), QStringLiteral("&Check e-mail"), kCheckDown,
-                       QStringLiteral("List the messages waiting in your mailbox and judge each one (C)"));
+    m_list = addButton(QStringLiteral("btList"), tr("&Check e-mail"), pictureNamed(kCheckDown),
+                       tr("List the messages waiting in your mailbox and judge each one (C)"));
     m_list->setProperty("helpContext", kHelpContextCheck);
-    m_options = addButton(QStringLiteral("btOptions"), QStringLiteral("&Settings && Stats"), QStringLiteral("settings"),
-                          QStringLiteral("Mailboxes, spam rules, statistics, about and help"));
-    m_exit = addButton(QStringLiteral("btExit"), QStringLiteral("E&xit"), QStringLiteral("door-exit"), {});
-    m_mark = addButton(QStringLiteral("btMark"), QStringLiteral("&Mark msgs"), QStringLiteral("mark"),
-                       QStringLiteral("Mark or unmark the selected messages for deletion (M, or double click)"));
-    m_delete = addButton(QStringLiteral("btDelete"), QStringLiteral("&Delete marked msgs"), QStringLiteral("delete"),
-                         QStringLiteral("Delete the marked messages on the server (D)"));
-    m_remark = addButton(QStringLiteral("btRemark"), QStringLiteral("&Auto mark msgs"), QStringLiteral("remark"),
-                         QStringLiteral("Judge every message again by your rules; your own marks are replaced (A)"));
-    m_resetAll = addButton(QStringLiteral("btResetAll"), QStringLiteral("&Reset all marks"), QStringLiteral("reset"),
-                           QStringLiteral("Remove every mark from the list (R)"));
-    m_launch = addButton(QStringLiteral("btLaunch"), QStringLiteral("&Launch e-mail program"), QStringLiteral("launch"),
-                         QStringLiteral("Start your e-mail program (L)"));
+    m_options = addButton(QStringLiteral("btOptions"), tr("&Settings && Stats"), pictureNamed("settings"),
+                          tr("Mailboxes, spam rules, statistics, about and help"));
+    m_exit = addButton(QStringLiteral("btExit"), tr("E&xit"), pictureNamed("door-exit"), {});
+    m_mark = addButton(QStringLiteral("btMark"), tr("&Mark msgs"), pictureNamed("mark"),
+                       tr("Mark or unmark the selected messages for deletion (M, or double click)"));
+    m_delete = addButton(QStringLiteral("btDelete"), tr("&Delete marked msgs"), pictureNamed("delete"),
+                         tr("Delete the marked messages on the server (D)"));
+    m_remark = addButton(QStringLiteral("btRemark"), tr("&Auto mark msgs"), pictureNamed("remark"),
+                         tr("Judge every message again by your rules; your own marks are replaced (A)"));
+    m_resetAll = addButton(QStringLiteral("btResetAll"), tr("&Reset all marks"), pictureNamed("reset"),
+                           tr("Remove every mark from the list (R)"));
+    m_launch = addButton(QStringLiteral("btLaunch"), tr("&Launch e-mail program"), pictureNamed("launch"),
+                         tr("Start your e-mail program (L)"));
     for (PictureButton *b : {m_list, m_options, m_exit, m_mark, m_delete, m_remark, m_resetAll, m_launch})
         row->addWidget(b);
 
@@ -116,26 +121,26 @@ void MainButtonPanel::setExitMode(ExitMode mode)
 {
     switch (mode) {
     case ExitMode::Exit:
-        m_exit->setText(QStringLiteral("E&xit"));
-        m_exit->setPicture(QStringLiteral("door-exit"));
-        m_exit->setToolTip(QStringLiteral("End Tarnwell (X)"));
+        m_exit->setText(tr("E&xit"));
+        m_exit->setPicture(pictureNamed("door-exit"));
+        m_exit->setToolTip(tr("End Tarnwell (X)"));
         break;
     case ExitMode::Hide:
-        m_exit->setText(QStringLiteral("&Hide"));
-        m_exit->setPicture(QStringLiteral("door-exit"));
-        m_exit->setToolTip(QStringLiteral("Hide the window; Tarnwell keeps running in the system tray (X)"));
+        m_exit->setText(tr("&Hide"));
+        m_exit->setPicture(pictureNamed("door-exit"));
+        m_exit->setToolTip(tr("Hide the window; Tarnwell keeps running in the system tray (X)"));
         break;
     case ExitMode::Cancel:
-        m_exit->setText(QStringLiteral("Cancel"));
-        m_exit->setPicture(QStringLiteral("stop"));
-        m_exit->setToolTip(QStringLiteral("Stop what is running now (X)"));
+        m_exit->setText(tr("Cancel"));
+        m_exit->setPicture(pictureNamed("stop"));
+        m_exit->setToolTip(tr("Stop what is running now (X)"));
         break;
     }
 }
 
 void MainButtonPanel::setCheckPicture(bool listHasRows)
 {
-    m_list->setPicture(listHasRows ? kCheckUp : kCheckDown);
+    m_list->setPicture(pictureNamed(listHasRows ? kCheckUp : kCheckDown));
 }
 
 } // namespace tarnwell

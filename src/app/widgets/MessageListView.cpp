@@ -76,6 +76,7 @@ private:
 MessageListView::MessageListView(QWidget *parent) : QTreeView(parent)
 {
     setObjectName(QStringLiteral("lvMessages"));
+    setAccessibleName(tr("Messages"));
     setRootIsDecorated(false);
     setItemsExpandable(false);
     setUniformRowHeights(true);

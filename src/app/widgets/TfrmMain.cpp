@@ -54,10 +54,10 @@
 namespace tarnwell {
 
 namespace {
-const QString kStatusHint = QStringLiteral("Right click for more options, double click to mark");
-const QString kTagLine = QStringLiteral("Tarnwell - eliminate junk e-mail!");
+const char *const kStatusHint = QT_TRANSLATE_NOOP("tarnwell::TfrmMain", "Right click for more options, double click to mark");
+const char *const kTagLine = QT_TRANSLATE_NOOP("tarnwell::TfrmMain", "Tarnwell - eliminate junk e-mail!");
 const QString kHelpFile = QStringLiteral("Tarnwell.hlp");
-const QString kHelpError = QStringLiteral("Unable to open help file - tarnwell.hlp.");
+const char *const kHelpError = QT_TRANSLATE_NOOP("tarnwell::TfrmMain", "Unable to open help file - tarnwell.hlp.");
 } // namespace
 
 TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSplash *splash, QWidget *parent)
@@ -71,7 +71,7 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
       m_statistics(std::make_unique<StatisticsCommand>(context.settings(), prompter))
 {
     setObjectName(QStringLiteral("TfrmMain"));
-    setWindowTitle(QStringLiteral("Tarnwell"));
+    setWindowTitle(tr("Tarnwell"));
     setWindowIcon(QIcon(QStringLiteral(":/images/app")));
     resize(640, 435);
     // Only someone at the window is asked; unattended checks fail with the
@@ -104,10 +104,10 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     connect(m_listView->model(), &QAbstractItemModel::modelReset, this, &TfrmMain::updateWelcome);
     setCentralWidget(central);
 
-    m_status1 = new ElidedLabel(kStatusHint);
+    m_status1 = new ElidedLabel(tr(kStatusHint));
     // Wider only where a larger desktop font needs it for the hint.
     m_status1->setFixedWidth(std::max(kStatusPanel1Width, m_status1->wholeTextWidth()));
-    m_status2 = new ElidedLabel(QStringLiteral("Ready"));
+    m_status2 = new ElidedLabel(tr("Ready"));
     statusBar()->addWidget(m_status1);
     statusBar()->addWidget(m_status2, 1);
     statusBar()->setSizeGripEnabled(true);
@@ -228,7 +228,7 @@ void TfrmMain::FormCreate()
 void TfrmMain::createTrayIcon()
 {
     if (!TrayIcon::isAvailable()) {
-        showStatus(QString::fromLatin1(kNoTray));
+        showStatus(tr(kNoTray));
         return;
     }
     m_tray = new TrayIcon(*m_actions, this);
@@ -283,7 +283,7 @@ void TfrmMain::FormShow()
 {
     m_listView->stateImages().load();
     m_dropDown->fitToButtons();
-    m_buttons->tagLine()->setText(kTagLine);
+    m_buttons->tagLine()->setText(tr(kTagLine));
     if (const QScreen *s = screen())
         move(s->availableGeometry().center() - QPoint(width() / 2, height() / 2));
 }
@@ -429,7 +429,7 @@ void TfrmMain::btHelpClick()
     const AutomaticChecking::Pause pause = m_context.schedule().automaticChecking().pause();
     const QString path = m_context.folder().file(kHelpFile);
     if (!QFile::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        m_prompter.error(kHelpError);
+        m_prompter.error(tr(kHelpError));
 }
 
 void TfrmMain::btAboutClick()
@@ -544,10 +544,10 @@ void TfrmMain::btResetDemoClick()
     if (!m_resetDemo)
         return;
     if (!m_resetDemo()) {
-        m_prompter.error(QStringLiteral("The demo mailbox could not be restored"));
+        m_prompter.error(tr("The demo mailbox could not be restored"));
         return;
     }
-    showStatus(QStringLiteral("The demo mailbox holds all its messages again"));
+    showStatus(tr("The demo mailbox holds all its messages again"));
     btListClick();
 }
 

@@ -119,7 +119,7 @@ public:
     ElidedLabel *statusPanel2() const { return m_status2; }
     bool isTrayMode() const;
     TrayIcon *trayIcon() const { return m_tray; }
-    static constexpr const char *kNoTray = "No system tray on this desktop: Tarnwell stays a window.";
+    static constexpr const char *kNoTray = QT_TR_NOOP("No system tray on this desktop: Tarnwell stays a window.");
 
 Q_SIGNALS:
     // Each status text as it is shown in status panel 2.

@@ -40,32 +40,38 @@ QCheckBox *checkedBox(const QString &caption, const QString &name)
 TfrmMarkForDeletion::TfrmMarkForDeletion(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmMarkForDeletion"));
-    setWindowTitle(QStringLiteral("Mark e-mail for deletion"));
+    setWindowTitle(tr("Mark e-mail for deletion"));
     setModal(true);
 
-    auto *heading = new QLabel(QStringLiteral("Mark these messages to delete"));
+    auto *heading = new QLabel(tr("Mark these messages to delete"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
 
     m_grid = new QTableWidget(QuickAdd::kDialogRows, 3);
     m_grid->setObjectName(QStringLiteral("grid"));
-    m_grid->setHorizontalHeaderLabels({QStringLiteral("Subject"), QStringLiteral("From"), QStringLiteral("Real name")});
+    m_grid->setAccessibleName(tr("Selected messages"));
+    // Arrows move between cells; Tab goes on to the check boxes.
+    m_grid->setTabKeyNavigation(false);
+    m_grid->setHorizontalHeaderLabels({tr("Subject"), tr("From"), tr("Real name")});
     m_grid->horizontalHeader()->setSectionResizeMode(Subject, QHeaderView::Stretch);
     m_grid->setColumnWidth(From, 170);
     m_grid->setColumnWidth(RealName, 130);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
-    m_grid->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    // Typing, F2 or a click edits a cell; merely moving onto one does not, so that
+    // Tab, which inside an open cell goes to the next cell, can leave the table.
+    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                            QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
 
-    m_subject = checkedBox(QStringLiteral("Always &delete mail with these particular subject headings"),
+    m_subject = checkedBox(tr("Always &delete mail with these particular subject headings"),
                            QStringLiteral("cbSubject"));
-    m_from = checkedBox(QStringLiteral("&Always delete mail from these particular senders"), QStringLiteral("cbFrom"));
-    m_names = checkedBox(QStringLiteral("&Always delete mail with these real names"), QStringLiteral("cbNames"));
+    m_from = checkedBox(tr("&Always delete mail from these particular senders"), QStringLiteral("cbFrom"));
+    m_names = checkedBox(tr("&Always delete mail with these real names"), QStringLiteral("cbNames"));
 
-    m_ok = new QPushButton(QStringLiteral("OK"));
+    m_ok = new QPushButton(tr("OK"));
     m_ok->setObjectName(QStringLiteral("btOK"));
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("Cancel"));
+    m_cancel = new QPushButton(tr("Cancel"));
     m_cancel->setObjectName(QStringLiteral("btCancel"));
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -12,11 +12,11 @@ namespace tarnwell {
 TfrmSplash::TfrmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TfrmSplash"));
-    setWindowTitle(QStringLiteral("Tarnwell"));
+    setWindowTitle(tr("Tarnwell"));
     setFixedSize(kWidth, kHeight);
     setAutoFillBackground(true);
 
-    auto *title = new QLabel(QStringLiteral("Tarnwell"));
+    auto *title = new QLabel(tr("Tarnwell"));
     title->setObjectName(QStringLiteral("lblTitle"));
     QFont big = title->font();
     big.setPointSize(28);
@@ -29,7 +29,7 @@ TfrmSplash::TfrmSplash(QWidget *parent) : QWidget(parent, Qt::SplashScreen | Qt:
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setPixmap(QIcon(QStringLiteral(":/images/splash")).pixmap(200, 180));
 
-    auto *bottom = new QLabel(QStringLiteral("Starting up - checking your settings ..."));
+    auto *bottom = new QLabel(tr("Starting up - checking your settings ..."));
     bottom->setObjectName(QStringLiteral("lblBottom"));
     bottom->setAlignment(Qt::AlignCenter);
 

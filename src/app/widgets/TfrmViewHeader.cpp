@@ -12,7 +12,7 @@ namespace tarnwell {
 TfrmViewHeader::TfrmViewHeader(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmViewHeader"));
-    setWindowTitle(QStringLiteral("View Selected Headers"));
+    setWindowTitle(tr("View Selected Headers"));
     setFixedSize(kClientWidth, kClientHeight);
 
     m_title = new QLabel;
@@ -24,6 +24,8 @@ TfrmViewHeader::TfrmViewHeader(QWidget *parent) : QDialog(parent)
     m_memo = new QPlainTextEdit;
     m_memo->setObjectName(QStringLiteral("Memo1"));
     m_memo->setReadOnly(true);
+    // Called by the title above it, which changes with what is shown.
+    m_title->setBuddy(m_memo);
     m_memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -32,7 +34,7 @@ TfrmViewHeader::TfrmViewHeader(QWidget *parent) : QDialog(parent)
     text.setPixelSize(13);
     m_memo->setFont(text);
 
-    m_ok = new QPushButton(QStringLiteral("OK"));
+    m_ok = new QPushButton(tr("OK"));
     m_ok->setObjectName(QStringLiteral("btOK"));
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -17,26 +17,26 @@ TrayIcon::TrayIcon(MainActions &actions, QObject *parent)
       m_anim{QIcon(QStringLiteral(":/images/ANIM1")), QIcon(QStringLiteral(":/images/ANIM2"))}
 {
     m_icon->setIcon(m_normal);
-    m_icon->setToolTip(QString::fromLatin1(kFirstHint));
+    m_icon->setToolTip(tr(kFirstHint));
 
-    m_checkItem = m_menu->addAction(QStringLiteral("Check e-mail for spam"));
+    m_checkItem = m_menu->addAction(tr("Check e-mail for spam"));
     connect(m_checkItem, &QAction::triggered, this, &TrayIcon::checkRequested);
     // The window hides its launch button with an empty list; the tray's item stays.
-    connect(m_menu->addAction(QStringLiteral("Launch e-mail program")), &QAction::triggered, this,
+    connect(m_menu->addAction(tr("Launch e-mail program")), &QAction::triggered, this,
             &TrayIcon::launchRequested);
     m_menu->addSeparator();
-    m_mainScreen = m_menu->addAction(QStringLiteral("Main screen"));
+    m_mainScreen = m_menu->addAction(tr("Main screen"));
     connect(m_mainScreen, &QAction::triggered, this, &TrayIcon::mainScreenRequested);
-    QMenu *settings = m_menu->addMenu(QStringLiteral("Settings"));
+    QMenu *settings = m_menu->addMenu(tr("Settings"));
     mirror(settings, QStringLiteral("Spam"), actions.spamSettings());
     mirror(settings, QStringLiteral("General"), actions.generalSettings());
-    m_viewLog = settings->addAction(QStringLiteral("View log file"));
+    m_viewLog = settings->addAction(tr("View log file"));
     connect(m_viewLog, &QAction::triggered, this, &TrayIcon::viewLogRequested);
     mirror(m_menu, QStringLiteral("Statistics"), actions.stats());
     m_menu->addSeparator();
     m_automaticGroup = new QActionGroup(m_menu);
-    m_enable = m_menu->addAction(QStringLiteral("Enable automatic check"));
-    m_disable = m_menu->addAction(QStringLiteral("Disable automatic check"));
+    m_enable = m_menu->addAction(tr("Enable automatic check"));
+    m_disable = m_menu->addAction(tr("Disable automatic check"));
     for (QAction *item : {m_enable, m_disable}) {
         item->setCheckable(true);
         m_automaticGroup->addAction(item);
@@ -45,11 +45,11 @@ TrayIcon::TrayIcon(MainActions &actions, QObject *parent)
     connect(m_enable, &QAction::triggered, this, [this] { Q_EMIT automaticChosen(true); });
     connect(m_disable, &QAction::triggered, this, [this] { Q_EMIT automaticChosen(false); });
     m_menu->addSeparator();
-    QMenu *help = m_menu->addMenu(QStringLiteral("Help/Info"));
+    QMenu *help = m_menu->addMenu(tr("Help/Info"));
     mirror(help, QStringLiteral("Help"), actions.help());
     mirror(help, QStringLiteral("About"), actions.about());
     m_menu->addSeparator();
-    m_exit = m_menu->addAction(QStringLiteral("Exit"));
+    m_exit = m_menu->addAction(tr("Exit"));
     connect(m_exit, &QAction::triggered, this, &TrayIcon::exitRequested);
 
     connect(m_menu, &QMenu::aboutToShow, this, &TrayIcon::menuOpening);
@@ -114,7 +114,7 @@ void TrayIcon::nextFrame()
 
 void TrayIcon::notify(const QString &text)
 {
-    m_icon->showMessage(QStringLiteral("Tarnwell"), text, QSystemTrayIcon::Warning);
+    m_icon->showMessage(tr("Tarnwell"), text, QSystemTrayIcon::Warning);
 }
 
 void TrayIcon::setBusy(bool busy)

@@ -22,7 +22,7 @@ class TrayIcon : public QObject
     Q_OBJECT
 public:
     static constexpr int kFrameMs = 1000;
-    static constexpr const char *kFirstHint = "Tarnwell (right click)";
+    static constexpr const char *kFirstHint = QT_TR_NOOP("Tarnwell (right click)");
 
     explicit TrayIcon(MainActions &actions, QObject *parent = nullptr);
     ~TrayIcon() override;

@@ -14,22 +14,22 @@ WelcomePanel::WelcomePanel(QWidget *parent) : QFrame(parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
 
-    auto *title = new QLabel(QStringLiteral("Welcome to Tarnwell"));
+    auto *title = new QLabel(tr("Welcome to Tarnwell"));
     QFont font = title->font();
     font.setPointSizeF(font.pointSizeF() * 1.5);
     font.setBold(true);
     title->setFont(font);
-    auto *text = new QLabel(QStringLiteral(
+    auto *text = new QLabel(tr(
         "Tarnwell looks into your POP3 mailbox before your mail program downloads anything, "
         "marks the junk by your rules and deletes it on the server.\n\n"
         "Set up your mailbox to begin, or try the demo first: a mailbox of forty messages, "
         "served by Tarnwell itself, with rules that catch its spam."));
     text->setWordWrap(true);
 
-    m_setUp = new QPushButton(QStringLiteral("Set up a mailbox"));
+    m_setUp = new QPushButton(tr("Set up a mailbox"));
     m_setUp->setObjectName(QStringLiteral("btSetUp"));
     m_setUp->setDefault(true);
-    m_tryDemo = new QPushButton(QStringLiteral("Try the demo"));
+    m_tryDemo = new QPushButton(tr("Try the demo"));
     m_tryDemo->setObjectName(QStringLiteral("btTryDemo"));
     connect(m_setUp, &QPushButton::clicked, this, &WelcomePanel::setUpClicked);
     connect(m_tryDemo, &QPushButton::clicked, this, &WelcomePanel::tryDemoClicked);

@@ -19,7 +19,7 @@ namespace {
 constexpr int kWidth = 461;
 constexpr int kHeight = 209;
 constexpr int kPictureSize = 48;
-const QString kStandby = QStringLiteral("Retrieving messages ... standby");
+const char *const kStandby = QT_TRANSLATE_NOOP("tarnwell::TfrmRetrieving", "Retrieving messages ... standby");
 
 QPixmap framePicture(int frame)
 {
@@ -30,20 +30,20 @@ QPixmap framePicture(int frame)
 TfrmRetrieving::TfrmRetrieving(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TfrmRetrieving"));
-    setWindowTitle(QStringLiteral("Retrieving ..."));
+    setWindowTitle(tr("Retrieving ..."));
     setModal(false);
     setFixedSize(kWidth, kHeight);
 
     auto *lines = new QGridLayout;
-    lines->addWidget(new QLabel(QStringLiteral("Server:")), 0, 0);
+    lines->addWidget(new QLabel(tr("Server:")), 0, 0);
     m_server = new QLabel;
     lines->addWidget(m_server, 0, 1);
-    lines->addWidget(new QLabel(QStringLiteral("Mailbox:")), 1, 0);
+    lines->addWidget(new QLabel(tr("Mailbox:")), 1, 0);
     m_mailbox = new QLabel;
     lines->addWidget(m_mailbox, 1, 1);
     lines->setColumnStretch(1, 1);
 
-    m_title = new QLabel(kStandby);
+    m_title = new QLabel(tr(kStandby));
     QFont bold = m_title->font();
     bold.setBold(true);
     m_title->setFont(bold);
@@ -66,7 +66,7 @@ TfrmRetrieving::TfrmRetrieving(QWidget *parent) : QDialog(parent)
     m_bar->setTextVisible(false);
     m_bar->hide();
 
-    m_cancel = new QPushButton(QStringLiteral("Click to cancel"));
+    m_cancel = new QPushButton(tr("Click to cancel"));
     m_cancel->setObjectName(QStringLiteral("btCancel"));
     connect(m_cancel, &QPushButton::clicked, this, &TfrmRetrieving::cancelRequested);
 
@@ -108,7 +108,7 @@ void TfrmRetrieving::showFor(const QString &server, const QString &userName)
     m_message->clear();
     m_server->setText(server);
     m_mailbox->setText(userName);
-    m_title->setText(kStandby);
+    m_title->setText(tr(kStandby));
     m_bar->hide();
     m_frame = 0;
     m_picture->setPixmap(framePicture(m_frame));

@@ -39,7 +39,7 @@ TfrmWhichMailbox::TfrmWhichMailbox(const MailboxList &mailboxes, int preselected
     : QDialog(parent), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("TfrmWhichMailbox"));
-    setWindowTitle(QStringLiteral("Which Mail Box?"));
+    setWindowTitle(tr("Which Mail Box?"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
 
     m_list = new QComboBox;
@@ -59,7 +59,9 @@ TfrmWhichMailbox::TfrmWhichMailbox(const MailboxList &mailboxes, int preselected
     connect(buttons, &QDialogButtonBox::rejected, this, &TfrmWhichMailbox::reject);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Which mailbox do you wish to check?")));
+    auto *question = new QLabel(tr("Which mailbox do you wish to check?"));
+    question->setBuddy(m_list);
+    layout->addWidget(question);
     layout->addWidget(m_list);
     layout->addWidget(buttons);
     m_list->setFocus();
@@ -85,7 +87,7 @@ int TfrmWhichMailbox::slotOfEntry(const QString &entry)
 void TfrmWhichMailbox::accept()
 {
     if (m_list->currentIndex() < 0) {
-        m_prompter.error(QStringLiteral("Mailbox not selected."));
+        m_prompter.error(tr("Mailbox not selected."));
         return;
     }
     m_chosen = slotOfEntry(m_list->currentText());

@@ -16,7 +16,7 @@ CertificateDialog::CertificateDialog(const QSslCertificate &certificate, const Q
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("CertificateDialog"));
-    setWindowTitle(QStringLiteral("Untrusted certificate"));
+    setWindowTitle(tr("Untrusted certificate"));
     auto *layout = new QVBoxLayout(this);
 
     auto *heading = new QLabel(changed ? QStringLiteral("The certificate of %1 has CHANGED since you trusted it. "
@@ -39,7 +39,7 @@ CertificateDialog::CertificateDialog(const QSslCertificate &certificate, const Q
 
     auto *buttons = new QDialogButtonBox;
     const QString host = ServerAddress::parse(server, ServerAddress::kTlsPort).host;
-    m_trust = buttons->addButton(QStringLiteral("Trust this certificate for %1").arg(host),
+    m_trust = buttons->addButton(tr("Trust this certificate for %1").arg(host),
                                  QDialogButtonBox::AcceptRole);
     m_trust->setObjectName(QStringLiteral("btTrust"));
     QPushButton *cancel = buttons->addButton(QDialogButtonBox::Cancel);

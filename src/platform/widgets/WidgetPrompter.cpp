@@ -4,12 +4,17 @@
 
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace tarnwell {
 
 namespace {
-const QString kTitle = QStringLiteral("Tarnwell");
+// The message boxes' caption.
+QString title()
+{
+    return QCoreApplication::translate("tarnwell::WidgetPrompter", "Tarnwell");
+}
 }
 
 void WidgetPrompter::message(Kind kind, const QString &shownText)
@@ -18,21 +23,21 @@ void WidgetPrompter::message(Kind kind, const QString &shownText)
     const QString text = printableText(shownText);
     switch (kind) {
     case Kind::Error:
-        QMessageBox::critical(m_parent, kTitle, text);
+        QMessageBox::critical(m_parent, title(), text);
         break;
     case Kind::Warning:
-        QMessageBox::warning(m_parent, kTitle, text);
+        QMessageBox::warning(m_parent, title(), text);
         break;
     case Kind::Information:
     case Kind::Confirmation:
-        QMessageBox::information(m_parent, kTitle, text);
+        QMessageBox::information(m_parent, title(), text);
         break;
     }
 }
 
 bool WidgetPrompter::confirm(const QString &text)
 {
-    return QMessageBox::question(m_parent, kTitle, printableText(text), QMessageBox::Yes | QMessageBox::No)
+    return QMessageBox::question(m_parent, title(), printableText(text), QMessageBox::Yes | QMessageBox::No)
            == QMessageBox::Yes;
 }
 

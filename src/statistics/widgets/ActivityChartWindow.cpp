@@ -3,6 +3,7 @@
 #include "ActivityChartPages.h"
 #include "ActivityTableModel.h"
 #include "ChartPalette.h"
+#include "ChartSummary.h"
 #include "DateRangeDialog.h"
 #include "LineChartPage.h"
 #include "TablePrinter.h"
@@ -42,8 +43,15 @@ namespace {
 
 constexpr int kButtonGap = 5;
 
-const char *const kPageCaptions[] = {"Day of week",         "Hour of day",     "Day by day",    "% Deleted",
-                                     "Top 10 Spam Domains", "Top 10 Spammers", "Email traffic", "Spam Deleted"};
+const char *const kPageCaptions[] = {
+    QT_TRANSLATE_NOOP("tarnwell::ActivityChartWindow", "Day of week"),
+    QT_TRANSLATE_NOOP("tarnwell::ActivityChartWindow", "Hour of day"),
+    QT_TRANSLATE_NOOP("tarnwell::ActivityChartWindow", "Day by day"),
+    QT_TRANSLATE_NOOP("tarnwell::ActivityChartWindow", "% Deleted"),
+    QT_TRANSLATE_NOOP("tarnwell::ActivityChartWindow", "Top 10 Spam Domains"),
+    QT_TRANSLATE_NOOP("tarnwell::ActivityChartWindow", "Top 10 Spammers"),
+    QT_TRANSLATE_NOOP("tarnwell::ActivityChartWindow", "Email traffic"),
+    QT_TRANSLATE_NOOP("tarnwell::ActivityChartWindow", "Spam Deleted")};
 
 // The wait cursor for one piece of work.
 class WaitCursor
@@ -75,6 +83,8 @@ QTableView *tableView(const QString &name)
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 6);
     view->verticalHeader()->hide();
+    // Arrows move between cells; Tab leaves the table.
+    view->setTabKeyNavigation(false);
     return view;
 }
 
@@ -85,7 +95,7 @@ ActivityChartWindow::ActivityChartWindow(const RegionalFormats &formats, UserPro
     : QDialog(parent), m_formats(formats), m_prompter(prompter), m_now(now)
 {
     setObjectName(QStringLiteral("ActivityChartWindow"));
-    setWindowTitle(QStringLiteral("Chart of Activity"));
+    setWindowTitle(tr("Chart of Activity"));
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
 
@@ -108,8 +118,10 @@ ActivityChartWindow::ActivityChartWindow(const RegionalFormats &formats, UserPro
     m_pages = new QTabWidget;
     QWidget *pages[] = {m_weekdays, m_halfHours, m_days, m_pie, m_domains, m_senders, m_traffic, m_deleted};
     for (int i = 0; i < 8; ++i)
-        m_pages->addTab(pages[i], QLatin1String(kPageCaptions[i]));
+        m_pages->addTab(pages[i], tr(kPageCaptions[i]));
     connect(m_pages, &QTabWidget::currentChanged, this, &ActivityChartWindow::pageChanged);
+    m_pages->setAccessibleName(windowTitle());
+    describeCharts();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
@@ -132,7 +144,7 @@ QWidget *ActivityChartWindow::buildBottomBar()
     // The right-hand buttons keep 5 pixels to each other and to the window's edge.
     row->setContentsMargins(kButtonGap, kButtonGap, kButtonGap, kButtonGap);
     row->setSpacing(kButtonGap);
-    auto *select = new QLabel(QStringLiteral("&Select :"));
+    auto *select = new QLabel(tr("&Select :"));
     m_mailbox = new QComboBox;
     m_mailbox->setObjectName(QStringLiteral("cbMailbox"));
     m_mailbox->setMinimumContentsLength(16);
@@ -145,15 +157,15 @@ QWidget *ActivityChartWindow::buildBottomBar()
         return b;
     };
     m_redraw =
-        button("btRedraw", QStringLiteral("Redraw"), QStringLiteral("Click here after changing the mailbox to view"));
-    m_dateRange = button("btDateRange", QStringLiteral("Date Range"), QStringLiteral("Choose the dates to show"));
+        button("btRedraw", tr("Redraw"), tr("Click here after changing the mailbox to view"));
+    m_dateRange = button("btDateRange", tr("Date Range"), tr("Choose the dates to show"));
     m_saveImage =
-        button("btSaveImage", QStringLiteral("Save &image..."), QStringLiteral("Save this chart as PNG or SVG"));
-    m_export = button("btExport", QStringLiteral("&Export CSV..."),
-                      QStringLiteral("Save this table as comma-separated values"));
-    m_hints = button("btHints", QStringLiteral("Hints"), QStringLiteral("Hints on graph scroll/zoom"));
-    m_print = button("btPrint", QStringLiteral("Print"), QStringLiteral("Print this page"));
-    m_close = button("btClose", QStringLiteral("Close"), QStringLiteral("Return to Tarnwell"));
+        button("btSaveImage", tr("Save &image..."), tr("Save this chart as PNG or SVG"));
+    m_export = button("btExport", tr("&Export CSV..."),
+                      tr("Save this table as comma-separated values"));
+    m_hints = button("btHints", tr("Hints"), tr("Hints on graph scroll/zoom"));
+    m_print = button("btPrint", tr("Print"), tr("Print this page"));
+    m_close = button("btClose", tr("Close"), tr("Return to Tarnwell"));
     for (QWidget *w : std::initializer_list<QWidget *>{select, m_mailbox, m_redraw, m_dateRange})
         row->addWidget(w);
     row->addStretch(1);
@@ -179,16 +191,16 @@ QFrame *ActivityChartWindow::buildHintPanel()
     panel->setFrameShadow(QFrame::Raised);
     panel->setAutoFillBackground(true);
     auto *layout = new QVBoxLayout(panel);
-    auto *heading = new QLabel(QStringLiteral("Graph Zoom/Navigation Hints"));
+    auto *heading = new QLabel(tr("Graph Zoom/Navigation Hints"));
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     layout->addWidget(heading);
-    for (const char *line : {"Left click and drag mouse from upper left to lower right to zoom",
-                             "Right click and drag mouse to move graph",
-                             "Left click and drag mouse from lower right to upper left to reset"})
-        layout->addWidget(new QLabel(QLatin1String(line)));
-    auto *ok = new QPushButton(QStringLiteral("OK"));
+    for (const char *line : {QT_TR_NOOP("Left click and drag mouse from upper left to lower right to zoom"),
+                             QT_TR_NOOP("Right click and drag mouse to move graph"),
+                             QT_TR_NOOP("Left click and drag mouse from lower right to upper left to reset")})
+        layout->addWidget(new QLabel(tr(line)));
+    auto *ok = new QPushButton(tr("OK"));
     ok->setObjectName(QStringLiteral("btHintsOK"));
     ok->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, panel, &QWidget::hide);
@@ -202,14 +214,14 @@ bool ActivityChartWindow::readInLogFile(const QString &path, QProgressBar *bar)
 {
     m_stats.reset();
     m_mailbox->clear();
-    m_mailbox->addItem(QLatin1String(ActivityStatistics::kAllMailboxes));
+    m_mailbox->addItem(QCoreApplication::translate("tarnwell::ActivityStatistics", ActivityStatistics::kAllMailboxes));
     if (!QFileInfo::exists(path) || QFileInfo(path).isDir()) {
-        m_prompter.error(QLatin1String(kNoLog));
+        m_prompter.error(tr(kNoLog));
         return false;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_prompter.error(QLatin1String(kCannotOpen));
+        m_prompter.error(tr(kCannotOpen));
         return false;
     }
     const qint64 size = file.size();
@@ -231,7 +243,7 @@ bool ActivityChartWindow::readInLogFile(const QString &path, QProgressBar *bar)
     if (bar)
         bar->hide();
     if (!entries) {
-        m_prompter.error(QLatin1String(kCannotOpen));
+        m_prompter.error(tr(kCannotOpen));
         return false;
     }
     m_stats = std::make_unique<ActivityStatistics>(std::move(*entries), m_formats, m_now);
@@ -289,6 +301,7 @@ void ActivityChartWindow::drawCharts()
         dressChart(*chart, palette());
     m_halfHours->applyControls();
     m_days->applyControls();
+    describeCharts();
 }
 
 void ActivityChartWindow::RecomputePie()
@@ -304,6 +317,20 @@ void ActivityChartWindow::drawPie()
     setChartBackground(*m_pie->chart(), palette());
     fillPieChart(*m_pie->chart(), m_stats->pie());
     dressChart(*m_pie->chart(), palette());
+    describeCharts();
+}
+
+void ActivityChartWindow::describeCharts()
+{
+    for (int i = 0; i < m_pages->count(); ++i) {
+        QWidget *page = m_pages->widget(i);
+        auto *view = qobject_cast<QChartView *>(page);
+        if (!view)
+            view = page->findChild<QChartView *>();
+        (view ? view : page)->setAccessibleName(m_pages->tabText(i));
+        if (view)
+            view->setAccessibleDescription(chartSummary(*view->chart()));
+    }
 }
 
 void ActivityChartWindow::changeEvent(QEvent *event)
@@ -462,12 +489,12 @@ void ActivityChartWindow::btPrintClick()
         QPrinter printer;
         QPrintDialog dialog(&printer, this);
         if (dialog.exec() == QDialog::Accepted && !printTablePage(table, printer))
-            m_prompter.error(QStringLiteral("Could not print the table."));
+            m_prompter.error(tr("Could not print the table."));
         return;
     }
     QPrinter printer;
     QPrintPreviewDialog preview(&printer, this);
-    preview.setWindowTitle(QStringLiteral("Tarnwell"));
+    preview.setWindowTitle(tr("Tarnwell"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [this, page](QPrinter *p) { renderChartPage(Page(page), *p); });
     preview.exec();
@@ -494,7 +521,7 @@ bool ActivityChartWindow::saveChartImage(Page page, const QString &path) const
         written = view->grab().save(path, "PNG");
     }
     if (!written)
-        m_prompter.error(QStringLiteral("Could not write the image file \"%1\".").arg(path));
+        m_prompter.error(tr("Could not write the image file \"%1\".").arg(path));
     return written;
 }
 
@@ -505,7 +532,7 @@ bool ActivityChartWindow::exportTable(ActivityTable table, const QString &path) 
     QSaveFile file(path);
     const bool written = file.open(QIODevice::WriteOnly) && file.write(tableCsv(*m_stats, table)) >= 0 && file.commit();
     if (!written)
-        m_prompter.error(QStringLiteral("Could not write the file \"%1\".").arg(path));
+        m_prompter.error(tr("Could not write the file \"%1\".").arg(path));
     return written;
 }
 
@@ -514,8 +541,8 @@ void ActivityChartWindow::btSaveImageClick()
     const int page = m_pages->currentIndex();
     if (!chartViewOf(Page(page)))
         return;
-    QString path = m_prompter.saveFileName(QStringLiteral("Save chart as image"), QString(),
-                                           QStringLiteral("PNG image (*.png);;SVG drawing (*.svg)"));
+    QString path = m_prompter.saveFileName(tr("Save chart as image"), QString(),
+                                           tr("PNG image (*.png);;SVG drawing (*.svg)"));
     if (path.isEmpty())
         return;
     if (!path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive) &&
@@ -529,8 +556,8 @@ void ActivityChartWindow::btExportClick()
     const int page = m_pages->currentIndex();
     if (page != EmailTraffic && page != SpamDeleted)
         return;
-    QString path = m_prompter.saveFileName(QStringLiteral("Export table as CSV"), QString(),
-                                           QStringLiteral("CSV files (*.csv);;All files (*)"));
+    QString path = m_prompter.saveFileName(tr("Export table as CSV"), QString(),
+                                           tr("CSV files (*.csv);;All files (*)"));
     if (path.isEmpty())
         return;
     exportTable(page == EmailTraffic ? ActivityTable::Traffic : ActivityTable::Deleted, path);

@@ -84,9 +84,9 @@ public:
     bool saveChartImage(Page page, const QString &path) const;
     bool exportTable(ActivityTable table, const QString &path) const;
 
-    static constexpr const char *kNoLog = "The activity log file does not exist!  Either you have cleared/deleted the "
-                                          "activity log or you have not yet begun to use Tarnwell.";
-    static constexpr const char *kCannotOpen = "Could not open Activity log file for reading!";
+    static constexpr const char *kNoLog = QT_TR_NOOP("The activity log file does not exist!  Either you have cleared/deleted the "
+                                          "activity log or you have not yet begun to use Tarnwell.");
+    static constexpr const char *kCannotOpen = QT_TR_NOOP("Could not open Activity log file for reading!");
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -96,6 +96,8 @@ protected:
 private:
     void drawCharts();
     void drawPie();
+    // Names each page's chart or table after its tab and describes what the chart draws.
+    void describeCharts();
     QWidget *buildBottomBar();
     QFrame *buildHintPanel();
     void setTitle();

@@ -17,16 +17,16 @@ DateRangeDialog::DateRangeDialog(const RegionalFormats &formats, const QDate &to
     : QDialog(parent), m_today(today), m_range{today, today}
 {
     setObjectName(QStringLiteral("DateRangeDialog"));
-    setWindowTitle(QStringLiteral("Select Date Range"));
-    auto *title = new QLabel(QStringLiteral("Select a date range"));
+    setWindowTitle(tr("Select Date Range"));
+    auto *title = new QLabel(tr("Select a date range"));
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 4);
     big.setBold(true);
     title->setFont(big);
 
-    m_between = new QRadioButton(QStringLiteral("between"));
-    m_months = new QRadioButton(QStringLiteral("during the previous"));
-    m_days = new QRadioButton(QStringLiteral("during the previous"));
+    m_between = new QRadioButton(tr("between"));
+    m_months = new QRadioButton(tr("during the previous"));
+    m_days = new QRadioButton(tr("during the previous"));
     m_between->setObjectName(QStringLiteral("rbBetween"));
     m_months->setObjectName(QStringLiteral("rbMonths"));
     m_days->setObjectName(QStringLiteral("rbDays"));
@@ -47,23 +47,27 @@ DateRangeDialog::DateRangeDialog(const RegionalFormats &formats, const QDate &to
     m_dayCount = new QSpinBox;
     m_dayCount->setObjectName(QStringLiteral("nDays"));
     m_dayCount->setRange(1, 365);
+    m_start->setAccessibleName(tr("Start date"));
+    m_end->setAccessibleName(tr("End date"));
+    m_monthCount->setAccessibleName(tr("Number of months"));
+    m_dayCount->setAccessibleName(tr("Number of days"));
 
     auto *grid = new QGridLayout;
     grid->addWidget(m_between, 0, 0);
     grid->addWidget(m_start, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("and")), 0, 2);
+    grid->addWidget(new QLabel(tr("and")), 0, 2);
     grid->addWidget(m_end, 0, 3);
     grid->addWidget(m_months, 1, 0);
     grid->addWidget(m_monthCount, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("months")), 1, 2);
+    grid->addWidget(new QLabel(tr("months")), 1, 2);
     grid->addWidget(m_days, 2, 0);
     grid->addWidget(m_dayCount, 2, 1);
-    grid->addWidget(new QLabel(QStringLiteral("days")), 2, 2);
+    grid->addWidget(new QLabel(tr("days")), 2, 2);
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("OK"));
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         computeStartEnd();
         accept();

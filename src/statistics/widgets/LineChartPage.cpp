@@ -35,10 +35,10 @@ LineChartPage::LineChartPage(QWidget *parent) : QWidget(parent)
     m_depth->setRange(5, 70);
     m_depth->setPageStep(5);
     m_depth->setValue(5);
-    m_depth->setToolTip(QStringLiteral("Depth of the lines"));
-    m_found = new QCheckBox(QStringLiteral("Found"), m_view);
-    m_deleted = new QCheckBox(QStringLiteral("Deleted"), m_view);
-    m_checked = new QCheckBox(QStringLiteral("Checked"), m_view);
+    m_depth->setToolTip(tr("Depth of the lines"));
+    m_found = new QCheckBox(tr("Found"), m_view);
+    m_deleted = new QCheckBox(tr("Deleted"), m_view);
+    m_checked = new QCheckBox(tr("Checked"), m_view);
     for (QCheckBox *box : {m_found, m_deleted, m_checked}) {
         box->setChecked(true);
         box->setAutoFillBackground(true);

@@ -32,11 +32,11 @@ StatisticsEntryDialog::StatisticsEntryDialog(SettingsStore &settings, UserPrompt
       m_showChart(std::move(showChart))
 {
     setObjectName(QStringLiteral("StatisticsEntryDialog"));
-    setWindowTitle(QStringLiteral("Activity Log Statistics for Tarnwell"));
+    setWindowTitle(tr("Activity Log Statistics for Tarnwell"));
 
     auto *picture = new QLabel;
     picture->setPixmap(QIcon(QStringLiteral(":/images/stats")).pixmap(32, 32));
-    auto *title = new QLabel(QStringLiteral("Tarnwell Activity Statistics"));
+    auto *title = new QLabel(tr("Tarnwell Activity Statistics"));
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 6);
     big.setBold(true);
@@ -45,14 +45,15 @@ StatisticsEntryDialog::StatisticsEntryDialog(SettingsStore &settings, UserPrompt
     heading->addWidget(picture);
     heading->addWidget(title, 1);
 
-    auto *label = new QLabel(QStringLiteral("Open existing activity log:"));
+    auto *label = new QLabel(tr("Open existing activity log:"));
     m_path = new QLineEdit;
     m_path->setObjectName(QStringLiteral("edPath"));
     m_path->setMinimumWidth(320);
     label->setBuddy(m_path);
     m_browse = new QPushButton(QStringLiteral("..."));
     m_browse->setObjectName(QStringLiteral("btBrowse"));
-    m_browse->setToolTip(QLatin1String(kBrowseTitle));
+    m_browse->setToolTip(tr(kBrowseTitle));
+    m_browse->setAccessibleName(m_browse->toolTip());
     m_browse->setAutoDefault(false);
     auto *pathRow = new QHBoxLayout;
     pathRow->addWidget(m_path, 1);
@@ -69,9 +70,9 @@ StatisticsEntryDialog::StatisticsEntryDialog(SettingsStore &settings, UserPrompt
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     m_ok = buttons->button(QDialogButtonBox::Ok);
-    m_ok->setText(QStringLiteral("OK"));
+    m_ok->setText(tr("OK"));
     m_ok->setDefault(true);
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancel"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
     connect(buttons, &QDialogButtonBox::accepted, this, &StatisticsEntryDialog::btOKClick);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_browse, &QPushButton::clicked, this, &StatisticsEntryDialog::btBrowseClick);
@@ -101,8 +102,8 @@ void StatisticsEntryDialog::showEvent(QShowEvent *event)
 void StatisticsEntryDialog::btBrowseClick()
 {
     const QString chosen =
-        m_prompter.openFileName(QLatin1String(kBrowseTitle), QFileInfo(m_path->text()).absolutePath(),
-                                QStringLiteral("Activity log files (*.txt);;All files (*)"));
+        m_prompter.openFileName(tr(kBrowseTitle), QFileInfo(m_path->text()).absolutePath(),
+                                tr("Activity log files (*.txt);;All files (*)"));
     if (!chosen.isEmpty())
         m_path->setText(chosen);
 }

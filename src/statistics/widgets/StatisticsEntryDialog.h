@@ -36,7 +36,7 @@ public:
     void btBrowseClick();
     void btOKClick();
 
-    static constexpr const char *kBrowseTitle = "Location of Tarnwell activity log file";
+    static constexpr const char *kBrowseTitle = QT_TR_NOOP("Location of Tarnwell activity log file");
 
 protected:
     void showEvent(QShowEvent *event) override;
