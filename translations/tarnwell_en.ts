@@ -294,6 +294,22 @@
         <source>Really reset spam counter?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Keep a copy of deleted messages for</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>0 (keep none)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies are kept in the recycle bin (Settings &amp; Stats, Recycle bin) and removed when they are older; 0 keeps none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>days</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarnwell::ActivityStatistics</name>
@@ -668,6 +684,13 @@
     </message>
 </context>
 <context>
+    <name>tarnwell::KeptMessageViewer</name>
+    <message>
+        <source>Contents of e-mail</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>tarnwell::LineChartPage</name>
     <message>
         <source>Depth of the lines</source>
@@ -905,6 +928,77 @@
     </message>
     <message>
         <source>Set sensitivity</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarnwell::RecycleBinWindow</name>
+    <message>
+        <source>Recycle bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copies of the messages Tarnwell deleted on your servers, newest first. Open one in your mail program to get it back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save as...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;View text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete for good</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Empty bin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save message</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mail messages (*.eml);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The message could not be saved to %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recycle bin could not be changed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The recycle bin could not be emptied: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select a message in the list first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to open the message. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Really delete %1 kept message(s) for good?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Really empty the recycle bin? Every kept message is deleted for good.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2,6 +2,7 @@
 
 #include "../rules_ui/SpamSettingsSample.h"
 #include "../statistics/StatisticsLog.h"
+#include "support/FixedClock.h"
 
 #include "about/UpdateAddress.h"
 #include "about/widgets/AboutBox.h"
@@ -18,6 +19,9 @@
 #include "mail/widgets/TfrmRetrieving.h"
 #include "mail/widgets/TfrmWhichMailbox.h"
 #include "platform/widgets/CertificateDialog.h"
+#include "recyclebin/RecycleBin.h"
+#include "recyclebin/widgets/KeptMessageViewer.h"
+#include "recyclebin/widgets/RecycleBinWindow.h"
 #include "rules_ui/CountrySuffixDialog.h"
 #include "rules_ui/HeaderRuleDialog.h"
 #include "rules_ui/ImportDialog.h"
@@ -82,6 +86,7 @@ WindowCatalogue::~WindowCatalogue()
 {
     m_kept.clear();
     m_session.reset();
+    m_parts.clear();
 }
 
 SpamSettingsSample &WindowCatalogue::sample()
@@ -156,6 +161,17 @@ const std::vector<WindowCatalogue::Entry> &WindowCatalogue::entries()
          [](WindowCatalogue &c) {
              return c.keep(std::make_unique<TfrmFileSearch>(c.home().path(), QStringLiteral("nothing-here"),
                                                             c.prompter()));
+         }},
+        {"RecycleBin",
+         [](WindowCatalogue &c) {
+             auto &clock = c.hold(std::make_shared<FixedClock>(kNow));
+             auto &bin = c.hold(std::make_shared<RecycleBin>(c.home().file(QStringLiteral("recyclebin")), clock));
+             return c.keep(std::make_unique<RecycleBinWindow>(bin, c.prompter(), c.shell()));
+         }},
+        {"KeptMessage",
+         [](WindowCatalogue &c) {
+             return c.keep(std::make_unique<KeptMessageViewer>(QStringLiteral("Cheap watches"),
+                                                               QStringLiteral("Buy now")));
          }},
         {"Certificate",
          [](WindowCatalogue &c) {

@@ -45,6 +45,13 @@ public:
     TempHome &home() { return m_home; }
     // Keeps a window built here alive as long as the catalogue.
     QWidget *keep(std::unique_ptr<QWidget> window);
+    // Keeps what a window works on alive until the windows are gone.
+    template <class T>
+    T &hold(std::shared_ptr<T> part)
+    {
+        m_parts.push_back(part);
+        return *part;
+    }
 
 private:
     TempHome m_home;
@@ -55,6 +62,7 @@ private:
     RegionalFormats m_formats{QLocale(QLocale::English, QLocale::UnitedStates)};
     std::unique_ptr<DesktopSession> m_session;
     std::unique_ptr<SpamSettingsSample> m_sample;
+    std::vector<std::shared_ptr<void>> m_parts;
     std::vector<std::unique_ptr<QWidget>> m_kept;
 };
 

@@ -87,15 +87,15 @@ ActivityLogPage::ActivityLogPage(UserPrompter &prompter, std::function<bool(cons
     layout->addLayout(counter);
 
     auto *keep = new QHBoxLayout;
-    keep->addWidget(new QLabel(QStringLiteral("Keep a copy of deleted messages for")));
+    keep->addWidget(new QLabel(tr("Keep a copy of deleted messages for")));
     m_keepDays = new QSpinBox;
     m_keepDays->setObjectName(QStringLiteral("nKeepDeleted"));
     m_keepDays->setRange(0, GeneralOptions::kMaxKeepDeletedDays);
-    m_keepDays->setSpecialValueText(QStringLiteral("0 (keep none)"));
-    m_keepDays->setToolTip(QStringLiteral("Copies are kept in the recycle bin (Settings & Stats, Recycle bin) and "
+    m_keepDays->setSpecialValueText(tr("0 (keep none)"));
+    m_keepDays->setToolTip(tr("Copies are kept in the recycle bin (Settings & Stats, Recycle bin) and "
                                           "removed when they are older; 0 keeps none"));
     keep->addWidget(m_keepDays);
-    keep->addWidget(new QLabel(QStringLiteral("days")));
+    keep->addWidget(new QLabel(tr("days")));
     keep->addStretch();
     layout->addLayout(keep);
     layout->addStretch();

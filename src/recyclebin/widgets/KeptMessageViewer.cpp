@@ -11,7 +11,7 @@ namespace tarnwell {
 KeptMessageViewer::KeptMessageViewer(const QString &subject, const QString &text, QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("KeptMessageViewer"));
-    setWindowTitle(QStringLiteral("Contents of e-mail"));
+    setWindowTitle(tr("Contents of e-mail"));
     auto *layout = new QVBoxLayout(this);
     auto *title = new QLabel(subject);
     title->setTextFormat(Qt::PlainText);

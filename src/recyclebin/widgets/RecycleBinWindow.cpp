@@ -39,14 +39,14 @@ RecycleBinWindow::RecycleBinWindow(RecycleBin &bin, UserPrompter &prompter, Shel
     : QDialog(parent), m_bin(bin), m_prompter(prompter), m_shell(shell)
 {
     setObjectName(QStringLiteral("RecycleBinWindow"));
-    setWindowTitle(QStringLiteral("Recycle bin"));
+    setWindowTitle(tr("Recycle bin"));
     m_viewer = [this](const QString &subject, const QString &text) {
         KeptMessageViewer viewer(subject, text, this);
         viewer.exec();
     };
 
     auto *layout = new QVBoxLayout(this);
-    auto *note = new QLabel(QStringLiteral("Copies of the messages Tarnwell deleted on your servers, newest first. "
+    auto *note = new QLabel(tr("Copies of the messages Tarnwell deleted on your servers, newest first. "
                                            "Open one in your mail program to get it back."));
     note->setWordWrap(true);
     layout->addWidget(note);
@@ -65,12 +65,12 @@ RecycleBinWindow::RecycleBinWindow(RecycleBin &bin, UserPrompter &prompter, Shel
     layout->addWidget(m_list);
 
     auto *buttons = new QHBoxLayout;
-    m_open = button("btOpen", QStringLiteral("&Open"));
-    m_saveAs = button("btSaveAs", QStringLiteral("&Save as..."));
-    m_view = button("btView", QStringLiteral("&View text"));
-    m_delete = button("btDeleteForGood", QStringLiteral("&Delete for good"));
-    m_empty = button("btEmpty", QStringLiteral("&Empty bin"));
-    auto *close = button("btClose", QStringLiteral("Close"));
+    m_open = button("btOpen", tr("&Open"));
+    m_saveAs = button("btSaveAs", tr("&Save as..."));
+    m_view = button("btView", tr("&View text"));
+    m_delete = button("btDeleteForGood", tr("&Delete for good"));
+    m_empty = button("btEmpty", tr("&Empty bin"));
+    auto *close = button("btClose", tr("Close"));
     for (QPushButton *b : {m_open, m_saveAs, m_view, m_delete, m_empty})
         buttons->addWidget(b);
     buttons->addStretch();
@@ -137,7 +137,7 @@ int RecycleBinWindow::firstSelectedRow() const
             first = index.row();
     }
     if (first < 0)
-        m_prompter.information(QString::fromLatin1(kNothingSelected));
+        m_prompter.information(tr(kNothingSelected));
     return first;
 }
 
@@ -147,7 +147,7 @@ void RecycleBinWindow::openClick()
     if (row < 0)
         return;
     if (!m_shell.openUrl(QUrl::fromLocalFile(m_bin.filePath(m_table->message(row).id))))
-        m_prompter.error(QString::fromLatin1(kCannotOpen));
+        m_prompter.error(tr(kCannotOpen));
 }
 
 void RecycleBinWindow::saveAsClick()
@@ -156,9 +156,9 @@ void RecycleBinWindow::saveAsClick()
     if (row < 0)
         return;
     const KeptMessage &kept = m_table->message(row);
-    const QString path = m_prompter.saveFileName(QStringLiteral("Save message"),
+    const QString path = m_prompter.saveFileName(tr("Save message"),
                                                  QDir::home().filePath(kept.id + QStringLiteral(".eml")),
-                                                 QStringLiteral("Mail messages (*.eml);;All files (*)"));
+                                                 tr("Mail messages (*.eml);;All files (*)"));
     if (path.isEmpty())
         return;
     const QByteArray bytes = m_bin.read(kept.id);
@@ -166,7 +166,7 @@ void RecycleBinWindow::saveAsClick()
     const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(PrivateFiles::kFile)
                          && file.write(bytes) == bytes.size() && file.commit();
     if (!written)
-        m_prompter.error(QStringLiteral("The message could not be saved to %1: %2").arg(path, file.errorString()));
+        m_prompter.error(tr("The message could not be saved to %1: %2").arg(path, file.errorString()));
 }
 
 void RecycleBinWindow::viewClick()
@@ -183,24 +183,24 @@ void RecycleBinWindow::deleteClick()
 {
     const QStringList ids = selectedIds();
     if (ids.isEmpty()) {
-        m_prompter.information(QString::fromLatin1(kNothingSelected));
+        m_prompter.information(tr(kNothingSelected));
         return;
     }
-    if (!m_prompter.confirm(QString::fromLatin1(kReallyDelete).arg(ids.size())))
+    if (!m_prompter.confirm(tr(kReallyDelete).arg(ids.size())))
         return;
     QString error;
     if (!m_bin.remove(ids, error))
-        m_prompter.error(QStringLiteral("The recycle bin could not be changed: ") + error);
+        m_prompter.error(tr("The recycle bin could not be changed: ") + error);
     reload();
 }
 
 void RecycleBinWindow::emptyClick()
 {
-    if (!m_prompter.confirm(QString::fromLatin1(kReallyEmpty)))
+    if (!m_prompter.confirm(tr(kReallyEmpty)))
         return;
     QString error;
     if (!m_bin.empty(error))
-        m_prompter.error(QStringLiteral("The recycle bin could not be emptied: ") + error);
+        m_prompter.error(tr("The recycle bin could not be emptied: ") + error);
     reload();
 }
 

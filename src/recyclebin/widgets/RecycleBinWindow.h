@@ -42,10 +42,10 @@ public:
     void deleteClick();
     void emptyClick();
 
-    static constexpr const char *kNothingSelected = "Select a message in the list first.";
-    static constexpr const char *kCannotOpen = "Unable to open the message. ";
-    static constexpr const char *kReallyDelete = "Really delete %1 kept message(s) for good?";
-    static constexpr const char *kReallyEmpty = "Really empty the recycle bin? Every kept message is deleted for good.";
+    static constexpr const char *kNothingSelected = QT_TR_NOOP("Select a message in the list first.");
+    static constexpr const char *kCannotOpen = QT_TR_NOOP("Unable to open the message. ");
+    static constexpr const char *kReallyDelete = QT_TR_NOOP("Really delete %1 kept message(s) for good?");
+    static constexpr const char *kReallyEmpty = QT_TR_NOOP("Really empty the recycle bin? Every kept message is deleted for good.");
 
 protected:
     void showEvent(QShowEvent *event) override;
