@@ -1001,6 +1001,10 @@
         <source>Really empty the recycle bin? Every kept message is deleted for good.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Kept messages</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarnwell::RuleTablePage</name>

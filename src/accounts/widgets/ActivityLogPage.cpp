@@ -87,8 +87,10 @@ ActivityLogPage::ActivityLogPage(UserPrompter &prompter, std::function<bool(cons
     layout->addLayout(counter);
 
     auto *keep = new QHBoxLayout;
-    keep->addWidget(new QLabel(tr("Keep a copy of deleted messages for")));
+    auto *keepLabel = new QLabel(tr("Keep a copy of deleted messages for"));
+    keep->addWidget(keepLabel);
     m_keepDays = new QSpinBox;
+    keepLabel->setBuddy(m_keepDays);
     m_keepDays->setObjectName(QStringLiteral("nKeepDeleted"));
     m_keepDays->setRange(0, GeneralOptions::kMaxKeepDeletedDays);
     m_keepDays->setSpecialValueText(tr("0 (keep none)"));

@@ -18,6 +18,7 @@ KeptMessageViewer::KeptMessageViewer(const QString &subject, const QString &text
     layout->addWidget(title);
     m_text = new QPlainTextEdit;
     m_text->setReadOnly(true);
+    m_text->setAccessibleName(windowTitle());
     m_text->setPlainText(text);
     m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(m_text);

@@ -54,6 +54,9 @@ RecycleBinWindow::RecycleBinWindow(RecycleBin &bin, UserPrompter &prompter, Shel
     m_table = new KeptMessageTable(bin, this);
     m_list = new QTableView;
     m_list->setObjectName(QStringLiteral("lvKept"));
+    m_list->setAccessibleName(tr("Kept messages"));
+    // Arrows move between rows; Tab goes on to the buttons.
+    m_list->setTabKeyNavigation(false);
     m_list->setModel(m_table);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
