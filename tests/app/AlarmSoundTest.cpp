@@ -1,9 +1,9 @@
 #include "support/PrintTo.h"
+#include "support/RecordingAlarm.h"
 #include "support/TempHome.h"
 
 #include "accounts/GeneralOptions.h"
 #include "app/AlarmSound.h"
-#include "platform/AlarmPlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -14,23 +14,14 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-class RecordingOutput final : public AlarmPlayer, public WarningBeep
-{
-public:
-    void play(const QString &path, bool loop) override { calls << (loop ? "loop " : "once ") + path; }
-    void stop() override { calls << QStringLiteral("stop"); }
-    bool isPlaying() const override { return false; }
-    void beep() override { calls << QStringLiteral("beep"); }
-
-    QStringList calls;
-};
-
 class AlarmSoundTest : public HomeTest
 {
 protected:
-    RecordingOutput output;
+    AlarmCalls output;
+    RecordingAlarmOutput player{output};
+    RecordingBeep beep{output};
     GeneralOptions options;
-    AlarmSound alarm{output, output, options};
+    AlarmSound alarm{player, beep, options};
 };
 
 TEST_F(AlarmSoundTest, PlaysTheFileOnceOrLoopingAsRepeatSays)

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -196,6 +197,19 @@ void MessageListView::contextMenuEvent(QContextMenuEvent *event)
     if (m_menu)
         m_menu->popup(event->globalPos());
     event->accept();
+}
+
+void MessageListView::mousePressEvent(QMouseEvent *event)
+{
+    Q_EMIT touched();
+    QTreeView::mousePressEvent(event);
+}
+
+void MessageListView::keyReleaseEvent(QKeyEvent *event)
+{
+    Q_EMIT touched();
+    // Passed on: the window's command keys act on release.
+    QTreeView::keyReleaseEvent(event);
 }
 
 void MessageListView::mouseDoubleClickEvent(QMouseEvent *event)

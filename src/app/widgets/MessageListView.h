@@ -48,10 +48,15 @@ public:
 Q_SIGNALS:
     // A double click anywhere on the list, on a row or not.
     void doubleClickedList();
+    // A mouse button pressed or a key released in the list: the user is here, and a
+    // looping alarm ends.
+    void touched();
 
 protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
     // Resizes of the viewport, also when a scroll bar comes or goes.
     void resizeEvent(QResizeEvent *event) override;
 

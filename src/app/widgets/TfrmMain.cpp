@@ -161,6 +161,7 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TfrmMain::updateCommands);
     connect(&operation, &ServerOperation::statusChanged, this, &TfrmMain::showStatus);
     connect(&m_context.mail().rowSink(), &HeaderRowSink::rowAppended, m_listView, &MessageListView::scrollDownStep);
+    connect(m_listView, &MessageListView::touched, this, &TfrmMain::stopAlarm);
     connect(&m_context.mail().checkRun(), &CheckRun::settingsMissing, this, &TfrmMain::btGeneralClick);
     connect(&m_context.mail().checkRun(), &CheckRun::foundNothingWithExitOn, this, &TfrmMain::leaveAfterEmptyCheck);
     connect(&m_context.mail().mailProgramLaunch(), &MailProgramLaunch::handedOver, this, &TfrmMain::updateCommands);
@@ -359,6 +360,7 @@ bool TfrmMain::isTrayMode() const
 
 void TfrmMain::btListClick()
 {
+    stopAlarm();
     m_context.mail().checkRun().check();
 }
 
@@ -396,6 +398,7 @@ void TfrmMain::exitFromTrayMenu()
 
 void TfrmMain::btGeneralClick()
 {
+    stopAlarm();
     if (!m_general)
         return;
     {
@@ -407,6 +410,7 @@ void TfrmMain::btGeneralClick()
 
 void TfrmMain::btSpamSetupClick()
 {
+    stopAlarm();
     if (!m_spamSettings)
         return;
     const AutomaticChecking::Pause pause = m_context.schedule().automaticChecking().pause();
@@ -426,6 +430,7 @@ void TfrmMain::afterGeneralSettings()
 
 void TfrmMain::btHelpClick()
 {
+    stopAlarm();
     const AutomaticChecking::Pause pause = m_context.schedule().automaticChecking().pause();
     const QString path = m_context.folder().file(kHelpFile);
     if (!QFile::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))

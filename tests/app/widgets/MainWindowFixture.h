@@ -2,6 +2,7 @@
 
 #include "MailboxSetup.h"
 
+#include "support/RecordingAlarm.h"
 #include "support/RecordingPrompter.h"
 #include "support/TempHome.h"
 #include "support/pop3/DovecotServer.h"
@@ -22,7 +23,8 @@
 
 namespace tarnwell::test {
 
-// The desktop program's windows over a fresh home, with message boxes recorded.
+// The desktop program's windows over a fresh home, with message boxes and the alarm
+// recorded.
 class MainWindowFixture : public HomeTest
 {
 protected:
@@ -32,6 +34,7 @@ protected:
     {
         session = std::make_unique<DesktopSession>(folder, *store, prompter,
                                                    DesktopSession::Options{.splash = false, .singleInstance = false});
+        session->setAlarmOutput(std::make_unique<RecordingAlarmOutput>(alarm), std::make_unique<RecordingBeep>(alarm));
         ASSERT_TRUE(session->start());
     }
 
@@ -65,6 +68,7 @@ protected:
     DataFolder folder = home.folder();
     std::unique_ptr<SettingsStore> store = home.settings();
     RecordingPrompter prompter;
+    AlarmCalls alarm;
     std::unique_ptr<DesktopSession> session;
 };
 

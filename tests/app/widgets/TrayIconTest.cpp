@@ -108,6 +108,17 @@ TEST(TrayIconTest, WhileBusyExitReadsCancelAndTheMenuStaysShut)
     EXPECT_EQ(tray.icon()->contextMenu(), tray.menu());
 }
 
+// The window ends a looping alarm when the tray menu opens.
+TEST(TrayIconTest, OpeningTheMenuIsAnnounced)
+{
+    MainActions actions;
+    TrayIcon tray(actions);
+    QSignalSpy opening(&tray, &TrayIcon::menuOpening);
+    tray.menu()->popup(QPoint(0, 0));
+    EXPECT_EQ(opening.count(), 1);
+    tray.menu()->hide();
+}
+
 using TrayModeTest = MainWindowFixture;
 
 // The offscreen platform has no tray: system-tray mode must leave a reachable window.
