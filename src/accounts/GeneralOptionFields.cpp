@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <climits>
 
 namespace tarnwell {
@@ -20,6 +22,8 @@ constexpr GeneralOptionField kFields[] = {
     {"General", "Automatic", Kind::Flag, nullptr, &O::automatic},
     {"General", "Ask", Kind::Flag, nullptr, &O::ask},
     {"General", "Kill", Kind::Flag, nullptr, &O::kill},
+    {"General", "SafetyPercent", Kind::Number, nullptr, nullptr, &O::safetyPercent, 0, 100},
+    {"General", "SafetyMinimum", Kind::Number, nullptr, nullptr, &O::safetyMinimum, 1, O::kMaxSafetyMinimum},
     {"General", "Minutes", Kind::Number, nullptr, nullptr, &O::minutes, O::kMinMinutes, O::kMaxMinutes},
     {"General", "Launch", Kind::Flag, nullptr, &O::launch},
     {"General", "Exit", Kind::Flag, nullptr, &O::exit},
@@ -156,14 +160,13 @@ void ReadGeneralSettings(GeneralOptions &options, const SettingsStore &store)
             options.*field.flag = store.flag(section, name, defaults.*field.flag);
             break;
         case Kind::Number:
-            options.*field.number = store.integer(section, name, defaults.*field.number);
+            // A value out of range, written by hand, is brought within it.
+            options.*field.number = std::clamp(store.integer(section, name, defaults.*field.number), field.min, field.max);
             break;
         case Kind::LogName:
             break;
         }
     }
-    options.minutes = GeneralOptions::clampMinutes(options.minutes);
-    options.keepDeletedDays = qBound(0, options.keepDeletedDays, GeneralOptions::kMaxKeepDeletedDays);
 }
 
 void readLogNameChoice(GeneralOptions &options, const SettingsStore &store)

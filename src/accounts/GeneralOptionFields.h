@@ -52,7 +52,7 @@ QString storedText(const GeneralOptions &options, const GeneralOptionField &fiel
 std::optional<QString> setFromText(GeneralOptions &options, const GeneralOptionField &field, const QString &text);
 
 // Loads the section "General" (not the log name choice); a missing value or a number
-// that does not parse reads as its default, the minutes are kept within their range.
+// that does not parse reads as its default, and a number is kept within its range.
 void ReadGeneralSettings(GeneralOptions &options, const SettingsStore &store);
 // The log name choice from the section "Logfile" (read with the mailbox list on
 // every showing of the dialog). "Month" wins over "Quarter", which wins over "Asis".

@@ -23,6 +23,10 @@ struct GeneralOptions
     bool automatic = false; // "Automatic": check unattended on a timer
     bool ask = true;        // "Ask": confirm interactive deletions
     bool kill = false;      // "Kill": automatic checks delete without confirmation
+    // The brake on "Kill": an automatic check deletes nothing in a mailbox where more
+    // than this share of the messages is marked, once it holds at least that many.
+    int safetyPercent = 50;  // "SafetyPercent": 0..100; 100 never brakes
+    int safetyMinimum = 10;  // "SafetyMinimum": messages, 1..kMaxSafetyMinimum
     int minutes = 10;       // "Minutes": between automatic checks, kMinMinutes..kMaxMinutes
     bool launch = true;     // "Launch": launch the mail program after deleting
     bool exit = false;      // "Exit": close after a manual check that finds no mail
@@ -35,6 +39,8 @@ struct GeneralOptions
 
     // Section "Logfile": "Asis", "Quarter", "Month", exactly one of them yes.
     LogNameChoice logName = LogNameChoice::AsIs;
+
+    static constexpr int kMaxSafetyMinimum = 100000;
 
     static int clampMinutes(int minutes);
 

@@ -91,6 +91,11 @@ void ActivityLog::writeModeLine(bool enabled)
     writeOneLine(LogRecords::modeLine(enabled, stamp()));
 }
 
+void ActivityLog::writeSafetyStopLine(int marked, int messages, const QString &userName, const QString &server)
+{
+    writeOneLine(LogRecords::safetyStopLine(marked, messages, userName, server, stamp()));
+}
+
 void ActivityLog::writeDeletionRecord(const LogRecords::DeletedMessage &message)
 {
     write(LogRecords::deletionRecord(message, stamp()));

@@ -46,6 +46,7 @@ public:
     void writeCheckLine(int messages, const QString &userName, const QString &server);
     void writeErrorLine(const QString &text, const QString &userName, const QString &server);
     void writeModeLine(bool enabled);
+    void writeSafetyStopLine(int marked, int messages, const QString &userName, const QString &server);
 
     // Written only while the log is open (a deletion run opens it around its records).
     void writeDeletionRecord(const LogRecords::DeletedMessage &message);

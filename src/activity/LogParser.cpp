@@ -200,6 +200,9 @@ LogEntries LogParser::parse(QByteArrayView text, const Progress &progress) const
             progress(lines.position());
             nextProgress = number + kLinesPerProgress;
         }
+        // A safety stop names a mailbox, whose name may hold any of the words below.
+        if (line.startsWith("SAFETY STOP "))
+            continue;
         if (line.contains("MAIL CHECK ")) {
             CheckEntry check;
             check.line = number;

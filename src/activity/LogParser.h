@@ -11,8 +11,8 @@
 namespace tarnwell {
 
 // Reads the activity log back by the fixed positions its writer's literals give.
-// Check lines and deletion records become entries; error lines, mode lines and
-// anything else are passed over. Bytes that are not valid UTF-8 read as Latin-1.
+// Check lines and deletion records become entries; error lines, mode lines, safety
+// stops and anything else are passed over. Bytes that are not valid UTF-8 read as Latin-1.
 class LogParser
 {
 public:

@@ -34,6 +34,14 @@ QString errorLine(const QString &text, const QString &userName, const QString &s
         .arg(loggedValue(text), loggedValue(userName), loggedValue(server), loggedValue(stamp));
 }
 
+QString safetyStopLine(int marked, int messages, const QString &userName, const QString &server,
+                       const QString &stamp)
+{
+    return QStringLiteral("SAFETY STOP %1 of %2 msg(s) for \"%3\" on server %4 at %5")
+        .arg(QString::number(marked), QString::number(messages), loggedValue(userName), loggedValue(server),
+             loggedValue(stamp));
+}
+
 QString modeLine(bool enabled, const QString &stamp)
 {
     return QStringLiteral("Automatic mode %1 at %2")

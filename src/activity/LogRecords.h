@@ -14,6 +14,10 @@ namespace LogRecords {
 QString checkLine(int messages, const QString &userName, const QString &server, const QString &stamp);
 // "ERROR %s FOR %s ON %s AT %s"
 QString errorLine(const QString &text, const QString &userName, const QString &server, const QString &stamp);
+// "SAFETY STOP %d of %d msg(s) for "%s" on server %s at %s": automatic deletion held
+// back in a mailbox where too many messages were marked.
+QString safetyStopLine(int marked, int messages, const QString &userName, const QString &server,
+                       const QString &stamp);
 // "Automatic mode enabled|disabled at %s"
 QString modeLine(bool enabled, const QString &stamp);
 

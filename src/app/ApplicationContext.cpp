@@ -73,6 +73,10 @@ void ApplicationContext::recordChecks()
                          log.writeCheckLine(messages, userName, server);
                          m_rules.save();
                      });
+    QObject::connect(&m_mail.automaticPass(), &AutomaticPass::safetyStopped, &m_mail.automaticPass(),
+                     [&log](const SafetyStop &stop) {
+                         log.writeSafetyStopLine(stop.marked, stop.messages, stop.userName, stop.server);
+                     });
 }
 
 } // namespace tarnwell

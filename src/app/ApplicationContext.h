@@ -48,7 +48,8 @@ public:
     RecycleBin &recycleBin() { return m_recycleBin; }
 
     // From now on every check leaves its traces as the window's do: the activity
-    // log's check and error lines, and the rule tables saved with their hit counts.
+    // log's check, error and safety stop lines, and the rule tables saved with their
+    // hit counts.
     void recordChecks();
 
 private:

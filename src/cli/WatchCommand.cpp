@@ -41,6 +41,8 @@ int runWatch(CliContext &context, const QStringList &arguments)
     AutomaticPass &pass = app.mail().automaticPass();
     QObject::connect(&pass, &AutomaticPass::captionChanged, &pass,
                      [&context](const QString &caption) { context.out << caption << "\n" << Qt::flush; });
+    QObject::connect(&pass, &AutomaticPass::safetyStopped, &pass,
+                     [&context](const SafetyStop &stop) { context.out << stop.explanation() << "\n" << Qt::flush; });
     QObject::connect(&pass, &AutomaticPass::mailboxFailed, &pass,
                      [&context](int slot, const QString &userName, const QString &message) {
                          context.err << "Mailbox " << slot << " (" << userName << "): " << message << "\n"
@@ -93,10 +95,12 @@ const CliCommandRegistration registration(
     QStringLiteral("Checks every enabled mailbox unattended, as automatic checking from the tray\n"
                    "does, every General/Minutes minutes until SIGINT or SIGTERM, which end it after\n"
                    "the mailbox being checked. With General/Kill on, marked messages are deleted;\n"
-                   "otherwise the first mailbox with marked messages ends the pass. Prints each\n"
-                   "caption, writes the activity log as the window does.\n"
+                   "otherwise the first mailbox with marked messages ends the pass. Where more than\n"
+                   "General/SafetyPercent % of a mailbox of at least General/SafetyMinimum messages\n"
+                   "is marked, Kill deletes nothing there and that mailbox ends the pass (a safety\n"
+                   "stop). Prints each caption, writes the activity log as the window does.\n"
                    "--once runs one pass now and exits 0 when nothing marked waits, 1 when marked\n"
-                   "mail waits, 2 when a mailbox could not be checked.\n"));
+                   "mail waits (a safety stop too), 2 when a mailbox could not be checked.\n"));
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "AutomaticChecking.h"
 #include "CheckRun.h"
 #include "MessageListModel.h"
+#include "SafetyBrake.h"
 
 #include "accounts/GeneralOptions.h"
 #include "accounts/MailboxList.h"
@@ -97,23 +98,28 @@ AutomaticPass::Result AutomaticPass::CheckAllMailBoxes()
             m_alert.clear();
             m_alertSlot = 0;
         }
+        const int marked = m_parts.list.markedCount();
+        const int messages = m_parts.list.count();
+        if (marked == 0)
+            continue;
         if (m_parts.options.kill && m_deletion) {
-            if (m_parts.list.markedCount() > 0) {
+            if (!passesSafetyLimit(marked, messages, m_parts.options)) {
                 const OperationOutcome deleted = m_deletion();
                 if (deleted.result != OperationOutcome::Result::Done) {
                     result = Result::Failed;
                     countFailure(slot, userName, deleted.message);
                 }
+                continue;
             }
-            continue;
+            // Too much to delete unasked: the user sees the list as without "Kill".
+            Q_EMIT safetyStopped(SafetyStop{slot, marked, messages, userName, m_parts.client.server(),
+                                            m_parts.options.safetyPercent});
         }
-        if (m_parts.list.markedCount() > 0) {
-            markedFound = true;
-            if (result != Result::Failed)
-                result = Result::MarkedWaiting;
-            setCaption(QStringLiteral("Tarnwell - MailBox %1 - %2 messages").arg(userName).arg(m_parts.list.count()));
-            Q_EMIT markedMailWaiting(slot, m_parts.list.count());
-        }
+        markedFound = true;
+        if (result != Result::Failed)
+            result = Result::MarkedWaiting;
+        setCaption(QStringLiteral("Tarnwell - MailBox %1 - %2 messages").arg(userName).arg(messages));
+        Q_EMIT markedMailWaiting(slot, messages);
     }
     if (!markedFound)
         setCaption(m_alert.isEmpty() ? QString::fromLatin1(kNoWaitingSpam) : m_alert);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mail/OperationOutcome.h"
+#include "mail/SafetyBrake.h"
 
 #include <QObject>
 #include <QString>
@@ -18,8 +19,10 @@ class Pop3Client;
 struct GeneralOptions;
 
 // The unattended pass: on each minute tick the countdown goes down, and at zero every
-// enabled mailbox is checked in turn. The first mailbox with marked messages ends the
-// pass and is shown to the user; the others wait for the next pass.
+// enabled mailbox is checked in turn. With "Kill" on its marked messages are deleted
+// unasked and the pass goes on. Otherwise, or where more is marked than the safety
+// brake allows to delete, that mailbox ends the pass and is shown to the user; the
+// others wait for the next pass.
 class AutomaticPass : public QObject
 {
     Q_OBJECT
@@ -79,6 +82,9 @@ Q_SIGNALS:
     // Mailbox `slot` holds marked messages and its list is loaded: show the window
     // and sound the alarm.
     void markedMailWaiting(int slot, int messages);
+    // With "Kill" on, nothing was deleted in this mailbox, as too much of it was
+    // marked; markedMailWaiting follows.
+    void safetyStopped(const tarnwell::SafetyStop &stop);
     // One mailbox of an unattended pass could not be checked.
     void mailboxFailed(int slot, const QString &userName, const QString &message);
     // The same mailbox failed in kFailuresBeforeAlert passes in a row; once per streak.

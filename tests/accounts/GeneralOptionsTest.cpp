@@ -47,6 +47,8 @@ TEST_F(GeneralOptionsTest, AnEmptyStoreGivesEveryDefault)
     EXPECT_EQ(o.count, "0");
     EXPECT_FALSE(o.sysTray);
     EXPECT_EQ(o.keepDeletedDays, 30);
+    EXPECT_EQ(o.safetyPercent, 50);
+    EXPECT_EQ(o.safetyMinimum, 10);
     EXPECT_EQ(o.logName, LogNameChoice::AsIs);
 }
 
@@ -76,11 +78,26 @@ TEST_F(GeneralOptionsTest, NumbersThatDoNotParseReadAsTheirDefaults)
     EXPECT_FALSE(o.automatic);
 }
 
-TEST_F(GeneralOptionsTest, MinutesAreKeptWithinTwoToSixHundred)
+TEST_F(GeneralOptionsTest, NumbersWrittenOutOfRangeAreKeptWithinIt)
 {
-    for (const auto &[stored, kept] : {std::pair{"0", 2}, {"1", 2}, {"2", 2}, {"600", 600}, {"601", 600}, {"-5", 2}}) {
-        store->setText("General", "Minutes", stored);
-        EXPECT_EQ(read().minutes, kept) << stored;
+    struct Case
+    {
+        const char *name;
+        const char *stored;
+        int kept;
+        int GeneralOptions::*member;
+    };
+    for (const Case &c : {Case{"Minutes", "0", 2, &GeneralOptions::minutes}, Case{"Minutes", "1", 2, &GeneralOptions::minutes},
+                          Case{"Minutes", "2", 2, &GeneralOptions::minutes},
+                          Case{"Minutes", "600", 600, &GeneralOptions::minutes},
+                          Case{"Minutes", "601", 600, &GeneralOptions::minutes},
+                          Case{"Minutes", "-5", 2, &GeneralOptions::minutes},
+                          Case{"SafetyPercent", "150", 100, &GeneralOptions::safetyPercent},
+                          Case{"SafetyPercent", "-1", 0, &GeneralOptions::safetyPercent},
+                          Case{"SafetyMinimum", "0", 1, &GeneralOptions::safetyMinimum},
+                          Case{"SafetyMinimum", "25", 25, &GeneralOptions::safetyMinimum}}) {
+        store->setText("General", c.name, c.stored);
+        EXPECT_EQ(read().*c.member, c.kept) << c.name << " " << c.stored;
     }
 }
 
@@ -109,6 +126,8 @@ TEST_F(GeneralOptionsTest, SavingWritesBothSectionsAndReadsBackTheSame)
     o.ras = 3;
     o.count = "1234";
     o.sysTray = true;
+    o.safetyPercent = 80;
+    o.safetyMinimum = 25;
     o.logName = LogNameChoice::Quarter;
     SaveGeneralSettings(o, *store);
     EXPECT_EQ(store->text("General", "Automatic"), "1");
@@ -165,6 +184,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, SettingFromText,
                                            SetCase{"General/Kill", "yes", "1"}, SetCase{"General/Kill", "0", "0"},
                                            SetCase{"General/Kill", "maybe", nullptr},
                                            SetCase{"General/RAS", "4", "4"}, SetCase{"General/RAS", "-1", nullptr},
+                                           SetCase{"General/SafetyPercent", "0", "0"},
+                                           SetCase{"General/SafetyPercent", "100", "100"},
+                                           SetCase{"General/SafetyPercent", "101", nullptr},
+                                           SetCase{"General/SafetyMinimum", "0", nullptr},
+                                           SetCase{"General/SafetyMinimum", "500", "500"},
                                            SetCase{"General/Count", "17", "17"},
                                            SetCase{"General/Count", "-3", nullptr},
                                            SetCase{"General/KeepDeleted", "0", "0"},

@@ -215,10 +215,35 @@ TEST_F(GeneralSettingsPagesTest, PanelsFollowTheRadioButtonsAndAutomaticDeletion
     EXPECT_TRUE(automatic->automaticPanel()->isVisible());
     EXPECT_TRUE(automatic->soundPanel()->isVisible());
 
+    EXPECT_FALSE(automatic->brakePanel()->isEnabled());
+
     automatic->cbKill()->setChecked(true);
     EXPECT_FALSE(automatic->soundPanel()->isVisible());
+    EXPECT_TRUE(automatic->brakePanel()->isEnabled());
     automatic->cbKill()->setChecked(false);
     EXPECT_TRUE(automatic->soundPanel()->isVisible());
+    EXPECT_FALSE(automatic->brakePanel()->isEnabled());
+}
+
+TEST_F(GeneralSettingsPagesTest, TheSafetyBrakeShowsItsDefaultsAndStoresWhatIsSet)
+{
+    dialog.show();
+    EXPECT_EQ(automatic->nSafetyPercent()->value(), 50);
+    EXPECT_EQ(automatic->nSafetyMinimum()->value(), 10);
+    automatic->cbKill()->setChecked(true);
+    // Typing stops at the digit that would leave the range.
+    automatic->nSafetyPercent()->selectAll();
+    QTest::keyClicks(automatic->nSafetyPercent(), QStringLiteral("250"));
+    EXPECT_EQ(automatic->nSafetyPercent()->value(), 25);
+    automatic->nSafetyMinimum()->setValue(0);
+    EXPECT_EQ(automatic->nSafetyMinimum()->value(), 1);
+    automatic->nSafetyMinimum()->setValue(40);
+    dialog.accept();
+
+    EXPECT_EQ(settings->text("General", "SafetyPercent"), "25");
+    EXPECT_EQ(settings->text("General", "SafetyMinimum"), "40");
+    EXPECT_EQ(options.safetyPercent, 25);
+    EXPECT_EQ(options.safetyMinimum, 40);
 }
 
 TEST_F(GeneralSettingsPagesTest, CancelRestoresTheStoredChoiceForTheNextShowing)

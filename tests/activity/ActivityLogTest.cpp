@@ -59,6 +59,7 @@ TEST_F(ActivityLogTest, EachRecordIsWrittenByteForByte)
     log.writeErrorLine("Error resolving remote host", "alice", "pop.example.net");
     log.writeModeLine(true);
     log.writeModeLine(false);
+    log.writeSafetyStopLine(6, 10, "alice", "pop.example.net");
     log.OpenLogFile();
     log.writeDeletionRecord(message());
     LogRecords::DeletedMessage nameless = message();
@@ -70,6 +71,7 @@ TEST_F(ActivityLogTest, EachRecordIsWrittenByteForByte)
                          "ERROR Error resolving remote host FOR alice ON pop.example.net AT Wed 1/5/2000 3:05 PM\r\n"
                          "Automatic mode enabled at Wed 1/5/2000 3:05 PM\r\n"
                          "Automatic mode disabled at Wed 1/5/2000 3:05 PM\r\n"
+                         "SAFETY STOP 6 of 10 msg(s) for \"alice\" on server pop.example.net at Wed 1/5/2000 3:05 PM\r\n"
                          "DELETE SPAM on Wed 1/5/2000 3:05 PM\r\n"
                          "   Server:  pop.example.net Mailbox: alice\r\n"
                          "   Subject: Cheap watches\r\n"

@@ -101,6 +101,33 @@ TEST(LogParser, ErrorAndModeLinesNeverBecomeEntries)
     EXPECT_THAT(entries.mailboxes, IsEmpty());
 }
 
+// A safety stop is neither a check nor a deletion, whatever its mailbox is called:
+// the records around it read as they would without it.
+TEST(LogParser, SafetyStopsNeverBecomeEntries)
+{
+    const QByteArray stops =
+        "SAFETY STOP 6 of 10 msg(s) for \"alice\" on server pop.example.net at Wed 1/5/2000 3:06 PM\r\n"
+        "SAFETY STOP 9 of 12 msg(s) for \"DELETE SPAM\" on server pop.b at Wed 1/5/2000 3:07 PM\r\n"
+        "SAFETY STOP 11 of 11 msg(s) for \"MAIL CHECK 4 msg(s)\" on server pop.c at Wed 1/5/2000 3:08 PM\r\n";
+    const LogEntries alone = parse(stops);
+    EXPECT_THAT(alone.checks, IsEmpty());
+    EXPECT_THAT(alone.deletions, IsEmpty());
+    EXPECT_THAT(alone.mailboxes, IsEmpty());
+
+    // Put between the first check and the records after it.
+    const qsizetype afterFirst = kLog.indexOf("\r\n") + 2;
+    const LogEntries mixed = parse(kLog.left(afterFirst) + stops + kLog.mid(afterFirst));
+    const LogEntries plain = parse(kLog);
+    ASSERT_EQ(mixed.checks.size(), plain.checks.size());
+    ASSERT_EQ(mixed.deletions.size(), plain.deletions.size());
+    for (qsizetype i = 0; i < plain.deletions.size(); ++i) {
+        EXPECT_EQ(mixed.deletions.at(i).mailbox, plain.deletions.at(i).mailbox);
+        EXPECT_EQ(mixed.deletions.at(i).sender, plain.deletions.at(i).sender);
+        EXPECT_EQ(mixed.deletions.at(i).line, plain.deletions.at(i).line + 3);
+    }
+    EXPECT_EQ(mixed.mailboxes, plain.mailboxes);
+}
+
 TEST(LogParser, MailboxesOfCheckLinesAreListedOnceRegardlessOfCase)
 {
     EXPECT_THAT(parse(kLog).mailboxes, ElementsAre("alice", "carol"));

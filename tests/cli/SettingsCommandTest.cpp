@@ -30,6 +30,8 @@ TEST_F(SettingsCommandTest, ShowListsEveryOptionInAStableOrder)
                           "General/Automatic\t0\n"
                           "General/Ask\t1\n"
                           "General/Kill\t0\n"
+                          "General/SafetyPercent\t50\n"
+                          "General/SafetyMinimum\t10\n"
                           "General/Minutes\t25\n"
                           "General/Launch\t1\n"
                           "General/Exit\t0\n"

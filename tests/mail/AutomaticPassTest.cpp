@@ -205,6 +205,99 @@ TEST_F(AutomaticPassTest, KillOnDeletesInEveryMailboxAndTheWindowStaysHidden)
     EXPECT_EQ(captions.last(), QString::fromLatin1(AutomaticPass::kNoWaitingSpam));
 }
 
+struct BrakeCase
+{
+    const char *name;
+    int messages;
+    int marked;
+    bool deletes;
+};
+
+// "Kill" on over two mailboxes; the first is the one the brake looks at.
+class SafetyBrakePassTest : public AutomaticPassTest, public ::testing::WithParamInterface<BrakeCase>
+{
+};
+
+TEST_P(SafetyBrakePassTest, MoreMarkedThanTheLimitDeletesNothingAndShowsThatMailbox)
+{
+    const BrakeCase &c = GetParam();
+    const Pop3Account first = mailboxWith(1, messagesWithSpam(c.messages, c.marked));
+    mailboxWith(2, messagesWithSpam(2, 1));
+    general.kill = true;
+    QList<int> deletedIn;
+    pass.setDeletion([&] {
+        deletedIn << run.currentMailbox();
+        return OperationOutcome{OperationOutcome::Result::Done, {}};
+    });
+    QStringList stops;
+    QObject::connect(&pass, &AutomaticPass::safetyStopped, [&](const SafetyStop &stop) {
+        stops << QStringLiteral("%1 %2 of %3 %4 %5 %6")
+                     .arg(stop.slot)
+                     .arg(stop.marked)
+                     .arg(stop.messages)
+                     .arg(stop.userName, stop.server)
+                     .arg(stop.percent);
+    });
+    dueNow();
+
+    const Result result = pass.CheckAllMailBoxes();
+
+    if (c.deletes) {
+        EXPECT_EQ(result, Result::NothingWaiting);
+        EXPECT_THAT(deletedIn, ElementsAre(1, 2));
+        EXPECT_THAT(stops, IsEmpty());
+        EXPECT_THAT(waiting, IsEmpty());
+        EXPECT_EQ(captions.last(), QString::fromLatin1(AutomaticPass::kNoWaitingSpam));
+        return;
+    }
+    EXPECT_EQ(result, Result::MarkedWaiting);
+    EXPECT_THAT(deletedIn, IsEmpty()) << "mailbox 2 waits for the next pass";
+    EXPECT_THAT(stops, ElementsAre(QStringLiteral("1 %1 of %2 %3 %4 50")
+                                       .arg(c.marked)
+                                       .arg(c.messages)
+                                       .arg(first.userName, dovecot().plainServer())));
+    EXPECT_THAT(waiting, ElementsAre(QStringLiteral("1:%1").arg(c.messages)));
+    EXPECT_EQ(run.currentMailbox(), 1);
+    EXPECT_EQ(list.count(), c.messages) << "the list shown is the held-back mailbox's";
+    EXPECT_EQ(list.markedCount(), c.marked);
+    EXPECT_EQ(captions.last(), QStringLiteral("Tarnwell - MailBox %1 - %2 messages").arg(first.userName).arg(c.messages));
+    EXPECT_THAT(prompter.texts(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, SafetyBrakePassTest,
+                         ::testing::Values(BrakeCase{"SixOfTenStops", 10, 6, false},
+                                           BrakeCase{"FiveOfTenDeletes", 10, 5, true},
+                                           BrakeCase{"NineOfNineIsBelowTheMinimumSize", 9, 9, true},
+                                           BrakeCase{"AllOfTwelveStops", 12, 12, false}),
+                         [](const ::testing::TestParamInfo<BrakeCase> &info) { return std::string(info.param.name); });
+
+TEST_F(AutomaticPassTest, TheBrakeFollowsTheOptionsAndIsOffAtAHundredPercent)
+{
+    mailboxWith(1, messagesWithSpam(4, 3));
+    general.kill = true;
+    int deletions = 0;
+    pass.setDeletion([&] {
+        ++deletions;
+        return OperationOutcome{OperationOutcome::Result::Done, {}};
+    });
+    struct Setting
+    {
+        int percent;
+        int minimum;
+        Result result;
+    };
+    for (const Setting &setting : {Setting{50, 4, Result::MarkedWaiting}, Setting{75, 4, Result::NothingWaiting},
+                                   Setting{74, 4, Result::MarkedWaiting}, Setting{50, 5, Result::NothingWaiting},
+                                   Setting{0, 1, Result::MarkedWaiting}, Setting{100, 1, Result::NothingWaiting}}) {
+        general.safetyPercent = setting.percent;
+        general.safetyMinimum = setting.minimum;
+        deletions = 0;
+        dueNow();
+        EXPECT_EQ(pass.CheckAllMailBoxes(), setting.result) << setting.percent << " % of " << setting.minimum;
+        EXPECT_EQ(deletions, setting.result == Result::NothingWaiting ? 1 : 0);
+    }
+}
+
 TEST_F(AutomaticPassTest, ATickDuringARunningPassIsIgnored)
 {
     mailboxWith(1, testMessages(2));

@@ -31,6 +31,14 @@ QCheckBox *checkBox(const char *name, const QString &caption, int help = 0)
     return box;
 }
 
+QSpinBox *numberField(const char *name, int minimum, int maximum)
+{
+    auto *field = new QSpinBox;
+    field->setObjectName(QLatin1String(name));
+    field->setRange(minimum, maximum);
+    return field;
+}
+
 QLabel *note(const QString &text)
 {
     auto *label = new QLabel(text);
@@ -90,6 +98,27 @@ AutomaticPage::AutomaticPage(AlarmPlayer &alarm, UserPrompter &prompter, QWidget
     m_kill = checkBox("cbKill", tr("Delete spam automatically from all mailboxes - no confirmation?"));
     automatic->addWidget(m_kill);
 
+    m_brakePanel = new QWidget;
+    m_brakePanel->setObjectName(QStringLiteral("brakePanel"));
+    auto *brake = new QVBoxLayout(m_brakePanel);
+    brake->setContentsMargins(20, 0, 0, 0);
+    m_safetyPercent = numberField("nSafetyPercent", 0, 100);
+    m_safetyPercent->setSuffix(QStringLiteral(" %"));
+    m_safetyMinimum = numberField("nSafetyMinimum", 1, GeneralOptions::kMaxSafetyMinimum);
+    auto *share = new QHBoxLayout;
+    share->addWidget(new QLabel(QStringLiteral("But delete nothing from a mailbox where more than")));
+    share->addWidget(m_safetyPercent);
+    share->addWidget(new QLabel(QStringLiteral("of the messages are marked,")));
+    share->addStretch();
+    auto *size = new QHBoxLayout;
+    size->addWidget(new QLabel(QStringLiteral("if it holds at least")));
+    size->addWidget(m_safetyMinimum);
+    size->addWidget(new QLabel(QStringLiteral("messages: show them and sound the alarm instead (100 % never stops)")));
+    size->addStretch();
+    brake->addLayout(share);
+    brake->addLayout(size);
+    automatic->addWidget(m_brakePanel);
+
     m_soundPanel = new QWidget;
     m_soundPanel->setObjectName(QStringLiteral("soundPanel"));
     auto *sound = new QVBoxLayout(m_soundPanel);
@@ -130,6 +159,8 @@ void AutomaticPage::showOptions(const GeneralOptions &options)
     m_exit->setChecked(options.exit);
     m_minutes->setValue(options.minutes);
     m_kill->setChecked(options.kill);
+    m_safetyPercent->setValue(options.safetyPercent);
+    m_safetyMinimum->setValue(options.safetyMinimum);
     m_alarmBox->setChecked(options.alarm);
     m_repeat->setChecked(options.repeat);
     m_alarmFile->setText(options.alarmFile);
@@ -144,6 +175,8 @@ void AutomaticPage::storeInto(GeneralOptions &options) const
     options.exit = m_exit->isChecked();
     options.minutes = GeneralOptions::clampMinutes(m_minutes->value());
     options.kill = m_kill->isChecked();
+    options.safetyPercent = m_safetyPercent->value();
+    options.safetyMinimum = m_safetyMinimum->value();
     options.alarm = m_alarmBox->isChecked();
     options.repeat = m_repeat->isChecked();
     options.alarmFile = m_alarmFile->text();
@@ -154,6 +187,7 @@ void AutomaticPage::updatePanels()
     m_manualPanel->setVisible(m_manual->isChecked());
     m_automaticPanel->setVisible(!m_manual->isChecked());
     m_soundPanel->setVisible(!m_kill->isChecked());
+    m_brakePanel->setEnabled(m_kill->isChecked());
 }
 
 void AutomaticPage::sbTestClick()

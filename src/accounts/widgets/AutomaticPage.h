@@ -26,7 +26,7 @@ public:
     void storeInto(GeneralOptions &options) const;
 
     // Shows the panel of the selected kind of checking, and the sound panel unless
-    // automatic deletion is ticked.
+    // automatic deletion is ticked; the brake is there to set only with it.
     void updatePanels();
 
     QRadioButton *rbManual() const { return m_manual; }
@@ -36,6 +36,11 @@ public:
     QCheckBox *cbExit() const { return m_exit; }
     QSpinBox *nMinutes() const { return m_minutes; }
     QCheckBox *cbKill() const { return m_kill; }
+    // The brake on automatic deletion: nothing is deleted in a mailbox where more
+    // than nSafetyPercent % of the messages is marked, once it holds nSafetyMinimum.
+    QSpinBox *nSafetyPercent() const { return m_safetyPercent; }
+    QSpinBox *nSafetyMinimum() const { return m_safetyMinimum; }
+    QWidget *brakePanel() const { return m_brakePanel; }
     QCheckBox *cbAlarm() const { return m_alarmBox; }
     QCheckBox *cbRepeat() const { return m_repeat; }
     QLineEdit *edAlarm() const { return m_alarmFile; }
@@ -61,6 +66,9 @@ private:
     QWidget *m_automaticPanel = nullptr;
     QSpinBox *m_minutes = nullptr;
     QCheckBox *m_kill = nullptr;
+    QWidget *m_brakePanel = nullptr;
+    QSpinBox *m_safetyPercent = nullptr;
+    QSpinBox *m_safetyMinimum = nullptr;
     QWidget *m_soundPanel = nullptr;
     QCheckBox *m_alarmBox = nullptr;
     QCheckBox *m_repeat = nullptr;

@@ -167,6 +167,7 @@ TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSpla
     connect(&m_context.mail().mailProgramLaunch(), &MailProgramLaunch::handedOver, this, &TfrmMain::updateCommands);
     AutomaticPass &pass = m_context.mail().automaticPass();
     connect(&pass, &AutomaticPass::captionChanged, this, &TfrmMain::showCaption);
+    connect(&pass, &AutomaticPass::safetyStopped, this, [this](const SafetyStop &stop) { showStatus(stop.explanation()); });
     connect(&pass, &AutomaticPass::markedMailWaiting, this, &TfrmMain::showWaitingMail);
     connect(&pass, &AutomaticPass::failingRepeatedly, this, &TfrmMain::alertFailingMailbox);
 
