@@ -40,6 +40,11 @@ ApplicationContext::ApplicationContext(const DataFolder &folder, SettingsStore &
     m_deletionRun.setWhyMarked([this](int row) { return markReason(m_rules.classifier(), row); });
     m_deletionRun.setLauncher(
         [this] { m_mail.mailProgramLaunch().launch(m_general.options().mailer); });
+    // "Kill": the automatic pass deletes unasked; "Ask" is for the user at the window.
+    m_mail.automaticPass().setDeletion([this] {
+        const DeletionRun::Outcome outcome = m_deletionRun.deleteMarked(DeletionRun::Confirmation::Given);
+        return OperationOutcome{outcome.result, outcome.message};
+    });
 }
 
 void ApplicationContext::start()

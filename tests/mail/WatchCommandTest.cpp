@@ -5,6 +5,7 @@
 #include "support/pop3/DovecotServer.h"
 #include "support/pop3/TestMessages.h"
 
+#include <QFile>
 #include <QProcess>
 
 #include <gmock/gmock.h>
@@ -71,6 +72,41 @@ INSTANTIATE_TEST_SUITE_P(
                       OncePass{"AMailboxFails", {harmlessMessage()}, QStringLiteral("wrong"), 2,
                                "Tarnwell - No waiting spam found"}),
     [](const ::testing::TestParamInfo<OncePass> &info) { return std::string(info.param.name); });
+
+TEST_F(WatchCommandTest, WithKillOnEveryMailboxIsCleanedAndCopiesKept)
+{
+    const Pop3Account first = mailbox(1, testMessagesMarked(3, 2));
+    const Pop3Account second = mailbox(2, testMessagesMarked(1, 1));
+    home.settings()->setFlag(QStringLiteral("General"), QStringLiteral("Kill"), true);
+
+    const CliResult result = runCli(home.path(), {"watch", "--once"});
+
+    EXPECT_EQ(result.exitCode, 0) << result.out.toStdString() << result.err.toStdString();
+    EXPECT_THAT(result.out.trimmed().split('\n').last().toStdString(), HasSubstr("Tarnwell - No waiting spam found"));
+    EXPECT_EQ(dovecot().messages(first).size(), 1);
+    EXPECT_TRUE(dovecot().messages(second).isEmpty());
+    const CliResult bin = runCli(home.path(), {"bin", "list"});
+    EXPECT_EQ(bin.out.count('\n'), 3) << bin.out.toStdString();
+}
+
+TEST_F(WatchCommandTest, ASafetyStopDeletesNothingLogsItAndExitsAsMarkedMailWaiting)
+{
+    const Pop3Account account = mailbox(1, testMessagesMarked(10, 6));
+    home.settings()->setFlag(QStringLiteral("General"), QStringLiteral("Kill"), true);
+    home.settings()->setText(QStringLiteral("General"), QStringLiteral("Logfile"), home.file("log.txt"));
+
+    const CliResult result = runCli(home.path(), {"watch", "--once"});
+
+    EXPECT_EQ(result.exitCode, 1) << result.out.toStdString() << result.err.toStdString();
+    EXPECT_THAT(result.out.toStdString(), HasSubstr("Safety stop: 6 of 10 messages"));
+    EXPECT_EQ(dovecot().messages(account).size(), 10);
+    QFile log(home.file("log.txt"));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_THAT(log.readAll().toStdString(),
+                HasSubstr(QStringLiteral("SAFETY STOP 6 of 10 msg(s) for \"%1\" on server %2 at ")
+                              .arg(account.userName, dovecot().plainServer())
+                              .toStdString()));
+}
 
 TEST_F(WatchCommandTest, SigtermEndsTheWatchCleanly)
 {

@@ -2,6 +2,7 @@
 
 #include "support/pop3/TestMessages.h"
 
+#include "app/widgets/ElidedLabel.h"
 #include "app/widgets/MainButtonPanel.h"
 #include "mail/AutomaticPass.h"
 
@@ -15,6 +16,7 @@ namespace tarnwell::test {
 namespace {
 
 using ::testing::ContainsRegex;
+using ::testing::HasSubstr;
 
 class MainWindowAutomaticTest : public MainWindowFixture
 {
@@ -83,6 +85,101 @@ TEST_F(MainWindowAutomaticTest, AFailingMailboxInAHiddenPassShowsNoMessageBox)
     EXPECT_FALSE(window().isVisible());
     EXPECT_EQ(window().windowTitle(), QString::fromLatin1(AutomaticPass::kNoWaitingSpam));
 }
+
+// The subjects a mailbox still holds on the server.
+QStringList subjectsOnServer(const Pop3Account &account)
+{
+    QStringList subjects;
+    for (const QByteArray &message : runningDovecot().messages(account)) {
+        const qsizetype at = message.indexOf("Subject: ") + 9;
+        subjects << QString::fromLatin1(message.mid(at, message.indexOf('\r', at) - at));
+    }
+    return subjects;
+}
+
+class MainWindowKillTest : public MainWindowAutomaticTest
+{
+protected:
+    // Kill on, a log in the data folder, the window hidden and the pass due.
+    void startHiddenWithKill()
+    {
+        store->setText(QStringLiteral("General"), QStringLiteral("Logfile"), QStringLiteral("activity.log"));
+        store->setFlag(QStringLiteral("General"), QStringLiteral("Kill"), true);
+        store->setFlag(QStringLiteral("General"), QStringLiteral("Automatic"), true);
+        start();
+        window().UpdateAutomaticCaptions(true, 1);
+        window().hide();
+    }
+};
+
+TEST_F(MainWindowKillTest, EveryMailboxIsListedAndCleanedWhileTheWindowStaysHidden)
+{
+    QList<Pop3Account> accounts;
+    for (int slot = 1; slot <= 3; ++slot)
+        accounts << mailbox(slot, testMessagesMarked(1 + slot, slot));
+    startHiddenWithKill();
+
+    context().mail().automaticPass().tmCheckForMailTimer();
+
+    for (const Pop3Account &account : accounts)
+        EXPECT_EQ(subjectsOnServer(account), QStringList{QStringLiteral("Lunch plans")}) << account.userName.toStdString();
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_EQ(window().windowTitle(), QString::fromLatin1(AutomaticPass::kNoWaitingSpam));
+    EXPECT_THAT(prompter.texts(), ::testing::IsEmpty());
+    EXPECT_THAT(alarm.calls, ::testing::IsEmpty());
+    EXPECT_EQ(logText().count(QStringLiteral("DELETE SPAM on ")), 1 + 2 + 3);
+    EXPECT_EQ(listedRows(), 1) << "the last mailbox listed again after its deletion";
+    EXPECT_EQ(context().recycleBin().messages().size(), 6);
+    EXPECT_TRUE(context().schedule().automaticChecking().isTicking());
+}
+
+struct BrakeCase
+{
+    const char *name;
+    int messages;
+    int marked;
+    bool deletes;
+};
+
+class MainWindowSafetyBrakeTest : public MainWindowKillTest, public ::testing::WithParamInterface<BrakeCase>
+{
+};
+
+TEST_P(MainWindowSafetyBrakeTest, TooMuchMarkedDeletesNothingAndCallsTheUser)
+{
+    const BrakeCase &c = GetParam();
+    const Pop3Account account = mailbox(1, testMessagesMarked(c.messages, c.marked));
+    startHiddenWithKill();
+
+    context().mail().automaticPass().tmCheckForMailTimer();
+
+    const QString log = logText();
+    if (c.deletes) {
+        EXPECT_EQ(subjectsOnServer(account).size(), c.messages - c.marked);
+        EXPECT_FALSE(window().isVisible());
+        EXPECT_FALSE(log.contains(QStringLiteral("SAFETY STOP")));
+        return;
+    }
+    EXPECT_EQ(subjectsOnServer(account).size(), c.messages) << "nothing deleted";
+    EXPECT_EQ(log.count(QStringLiteral("DELETE SPAM")), 0);
+    EXPECT_THAT(log.toStdString(), HasSubstr(QStringLiteral("\r\nSAFETY STOP %1 of %2 msg(s) for \"%3\" on server %4 at ")
+                                                 .arg(c.marked)
+                                                 .arg(c.messages)
+                                                 .arg(account.userName, dovecot().plainServer())
+                                                 .toStdString()));
+    EXPECT_TRUE(window().isVisible()) << "the window comes up with the mailbox's list";
+    EXPECT_EQ(listedRows(), c.messages);
+    EXPECT_EQ(window().statusPanel2()->text(),
+              SafetyStop{1, c.marked, c.messages, account.userName, dovecot().plainServer(), 50}.explanation());
+    EXPECT_THAT(alarm.calls, ::testing::ElementsAre("beep")) << "no sound file: the warning beep";
+    EXPECT_THAT(prompter.texts(), ::testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, MainWindowSafetyBrakeTest,
+                         ::testing::Values(BrakeCase{"SixOfTenStops", 10, 6, false},
+                                           BrakeCase{"FiveOfTenDeletes", 10, 5, true},
+                                           BrakeCase{"NineOfNineIsBelowTheMinimumSize", 9, 9, true}),
+                         [](const ::testing::TestParamInfo<BrakeCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 

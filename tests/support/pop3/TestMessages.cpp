@@ -32,4 +32,12 @@ QList<QByteArray> testMessages(int count)
     return messages;
 }
 
+QList<QByteArray> testMessagesMarked(int count, int marked)
+{
+    QList<QByteArray> messages = testMessages(count);
+    for (int n = marked + 1; n <= count; ++n)
+        messages[n - 1].replace("Subject: Message " + QByteArray::number(n), "Subject: Lunch plans");
+    return messages;
+}
+
 } // namespace tarnwell::test

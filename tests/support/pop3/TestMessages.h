@@ -10,6 +10,9 @@ namespace tarnwell::test {
 QByteArray testMessage(int n);
 // Messages 1..count made by testMessage().
 QList<QByteArray> testMessages(int count);
+// Messages 1..count where the default rules mark only the first `marked`: the
+// others are about "Lunch plans" (a subject ending in digits is marked).
+QList<QByteArray> testMessagesMarked(int count, int marked);
 // The header lines a listing keeps of testMessage(n): up to the blank line, then
 // one empty line.
 QList<QByteArray> testHeaderLines(int n);
