@@ -27,6 +27,7 @@ packages=(
   qtkeychain-qt6-dev gnome-keyring libsecret-tools dbus-daemon
   xdg-utils
   xvfb xauth imagemagick fonts-dejavu-core fonts-wqy-microhei poppler-utils
+  xdotool trayer
 )
 
 missing=()

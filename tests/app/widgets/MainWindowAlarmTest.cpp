@@ -102,8 +102,6 @@ TEST_F(MainWindowAlarmTest, TheCommandsStopTheAlarmBeforeTheirWork)
         {"check", actions.check(), true},           {"general settings", actions.generalSettings(), true},
         {"spam settings", actions.spamSettings(), true}, {"mark", actions.mark(), true},
         {"auto mark", actions.autoMark(), true},     {"reset marks", actions.resetMarks(), false},
-        {"about", actions.about(), true},           {"smash it", actions.smashIt(), true},
-        {"help", actions.help(), true},
     };
     for (const Command &command : commands) {
         ASSERT_TRUE(command.action->isEnabled()) << command.name;

@@ -92,7 +92,7 @@ QStringList subjectsOnServer(const Pop3Account &account)
     QStringList subjects;
     for (const QByteArray &message : runningDovecot().messages(account)) {
         const qsizetype at = message.indexOf("Subject: ") + 9;
-        subjects << QString::fromLatin1(message.mid(at, message.indexOf('\r', at) - at));
+        subjects << QString::fromLatin1(message.mid(at, message.indexOf('\n', at) - at)).trimmed();
     }
     return subjects;
 }
@@ -169,8 +169,8 @@ TEST_P(MainWindowSafetyBrakeTest, TooMuchMarkedDeletesNothingAndCallsTheUser)
                                                  .toStdString()));
     EXPECT_TRUE(window().isVisible()) << "the window comes up with the mailbox's list";
     EXPECT_EQ(listedRows(), c.messages);
-    EXPECT_EQ(window().statusPanel2()->text(),
-              SafetyStop{1, c.marked, c.messages, account.userName, dovecot().plainServer(), 50}.explanation());
+    const SafetyStop stop{1, c.marked, c.messages, account.userName, dovecot().plainServer(), 50};
+    EXPECT_EQ(window().statusPanel2()->text(), stop.explanation());
     EXPECT_THAT(alarm.calls, ::testing::ElementsAre("beep")) << "no sound file: the warning beep";
     EXPECT_THAT(prompter.texts(), ::testing::IsEmpty());
 }
