@@ -18,7 +18,7 @@
 #include "classify/rules/SpamOptions.h"
 #include "classify/rules/SpamSettingsFiles.h"
 #include "platform/DataFolder.h"
-#include "platform/widgets/HelpTopic.h"
+#include "platform/widgets/HelpContext.h"
 #include "platform/widgets/TabRoom.h"
 
 #include <QCheckBox>
@@ -50,6 +50,7 @@ TfrmOptionsMain::TfrmOptionsMain(const Parts &parts, QWidget *parent) : QDialog(
 {
     setObjectName(QStringLiteral("TfrmOptionsMain"));
     setWindowTitle(tr("Spam Settings"));
+    setHelpTopic(this, kHelpTopic);
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -208,7 +209,7 @@ void TfrmOptionsMain::storeColumnWidths()
 
 void TfrmOptionsMain::help()
 {
-    openHelpTopic(m_parts.folder, kHelpTopic, m_parts.prompter);
+    requestHelp(this);
 }
 
 } // namespace tarnwell

@@ -115,7 +115,7 @@ TEST(GeneralSettingsDialogDiskTest, AFullDiskKeepsTheDialogOpenWithTheEditsUntil
     const RegionalFormats formats{QLocale(QLocale::English, QLocale::UnitedStates)};
     GeneralSettingsDialog dialog{
         GeneralSettingsDialog::Parts{options, list, store, *settings, prompter, alarm, formats, clock, disk.path(), {}, nullptr,
-                                     {}, {}, {}, {}}};
+                                     {}, {}, {}}};
     MailboxesPage *page = dialog.mailboxesPage();
     dialog.show();
     page->serverEdit(1)->setText("pop.example.net");

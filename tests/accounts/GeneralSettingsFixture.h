@@ -70,7 +70,6 @@ protected:
             opened << path;
             return openWorks;
         },
-        {},
         [this](const QString &mailer) { launched << mailer; }}};
     MailboxesPage *page = dialog.mailboxesPage();
 

@@ -3,7 +3,7 @@
 #include "accounts/widgets/ActivityLogPage.h"
 #include "accounts/widgets/AutomaticPage.h"
 #include "accounts/widgets/ConnectionPage.h"
-#include "accounts/widgets/HelpContext.h"
+#include "platform/widgets/HelpContext.h"
 #include "accounts/widgets/MailProgramPage.h"
 #include "accounts/widgets/StartUpPage.h"
 #include "classify/rules/RuleColumns.h"

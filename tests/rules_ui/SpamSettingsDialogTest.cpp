@@ -2,7 +2,7 @@
 
 #include "classify/rules/RuleColumns.h"
 #include "classify/rules/RuleTableEdits.h"
-#include "platform/widgets/HelpTopic.h"
+#include "platform/widgets/HelpDesk.h"
 #include "rules_ui/BlackListPage.h"
 #include "rules_ui/CounterPanel.h"
 #include "rules_ui/DialogParts.h"
@@ -496,6 +496,7 @@ TEST_F(SpamSettingsDialogTest, PanelsAndEnablingFollowTheirBoxes)
 TEST_F(SpamSettingsDialogTest, HelpWithoutAGuideGivesTheNoHelpMessage)
 {
     start();
+    HelpDesk desk(UserGuide(home.file(QStringLiteral("no-guide"))), prompter);
     dialog->help();
     EXPECT_EQ(prompter.texts(), QStringList{noHelpText()});
     EXPECT_EQ(prompter.shown().first().kind, UserPrompter::Kind::Error);

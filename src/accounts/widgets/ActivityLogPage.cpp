@@ -1,7 +1,7 @@
 #include "ActivityLogPage.h"
 
 #include "BrowseButton.h"
-#include "HelpContext.h"
+#include "platform/widgets/HelpContext.h"
 
 #include "accounts/GeneralOptions.h"
 #include "platform/UserPrompter.h"

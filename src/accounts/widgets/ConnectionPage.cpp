@@ -1,6 +1,6 @@
 #include "ConnectionPage.h"
 
-#include "HelpContext.h"
+#include "platform/widgets/HelpContext.h"
 
 #include "accounts/GeneralOptions.h"
 

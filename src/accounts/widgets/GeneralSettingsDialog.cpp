@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/JoinPath.h"
 #include "platform/UserPrompter.h"
+#include "platform/widgets/HelpContext.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -39,6 +40,7 @@ GeneralSettingsDialog::GeneralSettingsDialog(Parts parts, QWidget *parent)
 {
     setObjectName(QStringLiteral("TfrmGeneral"));
     setWindowTitle(tr("General settings"));
+    setHelpTopic(this, QStringLiteral("General_Settings"));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setModal(true);
 
@@ -78,10 +80,7 @@ GeneralSettingsDialog::GeneralSettingsDialog(Parts parts, QWidget *parent)
     buttons->button(QDialogButtonBox::Ok)->setDefault(true);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] {
-        if (m_parts.openHelp)
-            m_parts.openHelp();
-    });
+    connect(buttons, &QDialogButtonBox::helpRequested, this, [this] { requestHelp(this); });
     layout->addWidget(buttons);
 
     m_focusColour = new FocusColour(this);

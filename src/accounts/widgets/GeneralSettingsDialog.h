@@ -50,7 +50,6 @@ public:
         RuleTable *headerRules = nullptr; // own-address rules go here
         std::function<void()> saveRules;   // writes the rule tables after such a rule
         std::function<bool(const QString &)> openFile; // the desktop's open action
-        std::function<void()> openHelp;
         // The main window's launch command for the mail program the page names.
         std::function<void(const QString &)> launchMailProgram;
     };

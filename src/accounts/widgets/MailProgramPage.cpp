@@ -1,7 +1,7 @@
 #include "MailProgramPage.h"
 
 #include "BrowseButton.h"
-#include "HelpContext.h"
+#include "platform/widgets/HelpContext.h"
 #include "TfrmMailSearch.h"
 
 #include "accounts/GeneralOptions.h"

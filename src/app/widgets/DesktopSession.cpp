@@ -13,7 +13,7 @@
 #include "platform/SingleInstance.h"
 #include "platform/UserPrompter.h"
 #include "platform/sound/QtAlarmPlayer.h"
-#include "platform/widgets/HelpTopic.h"
+#include "platform/widgets/HelpDesk.h"
 #include "platform/widgets/WidgetBeep.h"
 #include "rules_ui/TfrmOptionsMain.h"
 
@@ -41,6 +41,7 @@ DesktopSession::~DesktopSession()
         m_context->general().save();
     }
     // The windows go before the engine they point into.
+    m_helpDesk.reset();
     m_picker.reset();
     m_general.reset();
     m_progress.reset();
@@ -74,6 +75,7 @@ bool DesktopSession::start()
             m_splash->hide();
     });
 
+    m_helpDesk = std::make_unique<HelpDesk>(UserGuide::installed(), m_prompter);
     m_main = std::make_unique<TfrmMain>(*m_context, m_prompter, m_splash);
     if (m_options.demo)
         m_main->showAsDemo([this] { return DemoHome(m_folder).resetMailbox(); });
@@ -122,7 +124,6 @@ bool DesktopSession::start()
             [](const QString &path) {
                 return QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
             },
-            [this] { openHelpTopic(m_folder, QStringLiteral("General_Settings"), m_prompter); },
             [this](const QString &mailer) { m_main->launchMailProgram(mailer); },
         },
         m_main.get());

@@ -11,6 +11,7 @@ class AlarmSound;
 class ApplicationContext;
 class DataFolder;
 class GeneralSettingsDialog;
+class HelpDesk;
 class SettingsStore;
 class SingleInstance;
 class TfrmMain;
@@ -46,6 +47,7 @@ public:
     TfrmRetrieving &progress() { return *m_progress; }
     GeneralSettingsDialog &generalSettings() { return *m_general; }
     AlarmPlayer &alarmPlayer() { return *m_alarmPlayer; }
+    HelpDesk &helpDesk() { return *m_helpDesk; }
 
     // Tests put stand-ins in place of the sound output before start().
     void setAlarmOutput(std::unique_ptr<AlarmPlayer> player, std::unique_ptr<WarningBeep> beep);
@@ -65,6 +67,7 @@ private:
     std::unique_ptr<TfrmRetrieving> m_progress;
     std::unique_ptr<GeneralSettingsDialog> m_general;
     std::unique_ptr<WidgetMailboxPicker> m_picker;
+    std::unique_ptr<HelpDesk> m_helpDesk;
 };
 
 } // namespace tarnwell

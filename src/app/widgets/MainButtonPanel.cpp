@@ -3,6 +3,8 @@
 #include "MainActions.h"
 #include "PictureButton.h"
 
+#include "platform/widgets/HelpContext.h"
+
 #include <QAction>
 
 #include <QFrame>
@@ -45,7 +47,7 @@ MainButtonPanel::MainButtonPanel(QWidget *parent) : QWidget(parent)
     row->setContentsMargins(0, 0, 0, 0);
     m_list = addButton(QStringLiteral("btList"), tr("&Check e-mail"), pictureNamed(kCheckDown),
                        tr("List the messages waiting in your mailbox and judge each one (C)"));
-    m_list->setProperty("helpContext", kHelpContextCheck);
+    setHelpContext(m_list, kHelpContextCheck);
     m_options = addButton(QStringLiteral("btOptions"), tr("&Settings && Stats"), pictureNamed("settings"),
                           tr("Mailboxes, spam rules, statistics, about and help"));
     m_exit = addButton(QStringLiteral("btExit"), tr("E&xit"), pictureNamed("door-exit"), {});

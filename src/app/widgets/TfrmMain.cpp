@@ -28,14 +28,13 @@
 #include "platform/UserPrompter.h"
 #include "platform/widgets/CertificateDialog.h"
 #include "platform/widgets/DesktopShell.h"
+#include "platform/widgets/HelpContext.h"
 #include "recyclebin/widgets/RecycleBinWindow.h"
 #include "rules_ui/TfrmOptionsMain.h"
 #include "statistics/widgets/StatisticsCommand.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
-#include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -46,7 +45,6 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -56,8 +54,6 @@ namespace tarnwell {
 namespace {
 const char *const kStatusHint = QT_TRANSLATE_NOOP("tarnwell::TfrmMain", "Right click for more options, double click to mark");
 const char *const kTagLine = QT_TRANSLATE_NOOP("tarnwell::TfrmMain", "Tarnwell - eliminate junk e-mail!");
-const QString kHelpFile = QStringLiteral("Tarnwell.hlp");
-const char *const kHelpError = QT_TRANSLATE_NOOP("tarnwell::TfrmMain", "Unable to open help file - tarnwell.hlp.");
 } // namespace
 
 TfrmMain::TfrmMain(ApplicationContext &context, UserPrompter &prompter, TfrmSplash *splash, QWidget *parent)
@@ -433,9 +429,7 @@ void TfrmMain::btHelpClick()
 {
     stopAlarm();
     const AutomaticChecking::Pause pause = m_context.schedule().automaticChecking().pause();
-    const QString path = m_context.folder().file(kHelpFile);
-    if (!QFile::exists(path) || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        m_prompter.error(tr(kHelpError));
+    requestHelp(this);
 }
 
 void TfrmMain::btAboutClick()
