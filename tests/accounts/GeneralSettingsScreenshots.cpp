@@ -55,7 +55,7 @@ int main(int argc, char **argv)
     RegionalFormats formats;
     RuleTable header{RuleTableKind::Header};
     GeneralSettingsDialog dialog({options, list, store, *settings, prompter, alarm, formats, clock, folder.path(), {},
-                                  &header, {}, {}, {}, {}});
+                                  &header, {}, {}, {}});
     dialog.show();
     dialog.activateWindow();
 
