@@ -75,7 +75,8 @@ bool DesktopSession::start()
             m_splash->hide();
     });
 
-    m_helpDesk = std::make_unique<HelpDesk>(UserGuide::installed(), m_prompter);
+    m_helpDesk = std::make_unique<HelpDesk>(
+        m_options.guideFolder.isEmpty() ? UserGuide::installed() : UserGuide(m_options.guideFolder), m_prompter);
     m_main = std::make_unique<TfrmMain>(*m_context, m_prompter, m_splash);
     if (m_options.demo)
         m_main->showAsDemo([this] { return DemoHome(m_folder).resetMailbox(); });

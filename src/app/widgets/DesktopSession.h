@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 
 #include <memory>
 
@@ -32,6 +33,7 @@ public:
         bool splash = true;
         bool singleInstance = true;
         bool demo = false; // the data folder is a demo home, served by the demo server
+        QString guideFolder = {}; // the user's guide; empty: the one installed beside the program
     };
 
     DesktopSession(const DataFolder &folder, SettingsStore &settings, UserPrompter &prompter, Options options);

@@ -30,10 +30,11 @@ class MainWindowFixture : public HomeTest
 protected:
     ~MainWindowFixture() override { session.reset(); }
 
-    void start()
+    void start(const QString &guideFolder = {})
     {
-        session = std::make_unique<DesktopSession>(folder, *store, prompter,
-                                                   DesktopSession::Options{.splash = false, .singleInstance = false});
+        session = std::make_unique<DesktopSession>(
+            folder, *store, prompter,
+            DesktopSession::Options{.splash = false, .singleInstance = false, .guideFolder = guideFolder});
         session->setAlarmOutput(std::make_unique<RecordingAlarmOutput>(alarm), std::make_unique<RecordingBeep>(alarm));
         ASSERT_TRUE(session->start());
     }

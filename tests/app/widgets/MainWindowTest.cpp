@@ -255,7 +255,7 @@ TEST_F(MainWindowTest, TheSettingsDropDownHoldsItsSevenButtonsAndEndsAfterHelp)
 
 TEST_F(MainWindowTest, HelpWithoutTheHelpFileSaysSo)
 {
-    start();
+    start(home.file(QStringLiteral("no-guide")));
     QTest::mouseClick(buttons().btOptions(), Qt::LeftButton);
     QTest::mouseClick(window().settingsDropDown()->btHelp(), Qt::LeftButton);
 
