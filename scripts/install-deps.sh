@@ -26,6 +26,7 @@ packages=(
   dovecot-pop3d mailutils-pop3d dnsmasq openssl python3
   qtkeychain-qt6-dev gnome-keyring libsecret-tools dbus-daemon
   xdg-utils
+  dpkg-dev desktop-file-utils appstream groff-base
   xvfb xauth imagemagick fonts-dejavu-core fonts-wqy-microhei poppler-utils
   xdotool trayer
 )

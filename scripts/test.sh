@@ -47,6 +47,7 @@ case "$mode" in
     cmake --build "$build" -j2
     export QT_QPA_PLATFORM=offscreen
     export ASAN_OPTIONS=detect_leaks=0
-    cd "$build"
-    ctest --output-on-failure -j2 --timeout 300 ;;
+    (cd "$build" && ctest --output-on-failure -j2 --timeout 300)
+    # The Debian package of the plain build, tried from a temporary root.
+    if [ "$build" = build ]; then bash scripts/test-package.sh "$build"; fi ;;
 esac

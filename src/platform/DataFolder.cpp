@@ -1,5 +1,6 @@
 #include "DataFolder.h"
 
+#include "InstalledFiles.h"
 #include "JoinPath.h"
 #include "PrivateFiles.h"
 #include "SettingsStore.h"
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace tarnwell {
@@ -33,11 +35,17 @@ QString DataFolder::file(const QString &name) const
     return JoinPath(QDir::toNativeSeparators(m_path), name);
 }
 
-bool DataFolder::prepare() const
+QString DataFolder::shippedFiles()
+{
+    const QString installed = installedDataFolder();
+    return QFileInfo(installed).isDir() ? installed : kSeedFolder;
+}
+
+bool DataFolder::prepare(const QString &shipped) const
 {
     if (!QDir().mkpath(m_path))
         return false;
-    QDirIterator it(kSeedFolder, QDir::Files);
+    QDirIterator it(shipped, QDir::Files);
     while (it.hasNext()) {
         const QString source = it.next();
         const QString target = file(it.fileName());

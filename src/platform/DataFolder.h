@@ -25,10 +25,15 @@ public:
     // path() joined with a file name.
     QString file(const QString &name) const;
 
-    // Creates the folder and copies in each shipped file (from the resource folder
-    // ":/seed") that is not there yet; the folder and its files are made the user's
-    // alone. Returns false when the folder cannot be made.
-    bool prepare() const;
+    // Creates the folder and copies in each shipped file that is not there yet; the
+    // folder and its files are made the user's alone. Returns false when the folder
+    // cannot be made.
+    bool prepare() const { return prepare(shippedFiles()); }
+    bool prepare(const QString &shipped) const;
+
+    // Where the shipped files come from: share/tarnwell beside the program where it
+    // is installed, else the copies in the program's resources (":/seed").
+    static QString shippedFiles();
 
     // The settings store belonging to this data folder.
     std::unique_ptr<SettingsStore> openSettings() const;

@@ -39,6 +39,33 @@ TEST(DataFolder, PrepareCreatesTheFolder)
     EXPECT_EQ(folder.file("known.lst"), QDir::toNativeSeparators(QDir(inner).absolutePath()) + QDir::separator() + "known.lst");
 }
 
+TEST(DataFolder, ANewFolderGetsTheShippedFilesItLacksAndKeepsItsOwn)
+{
+    QTemporaryDir shipped;
+    QTemporaryDir base;
+    auto write = [](const QString &path, const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    write(shipped.filePath("README.txt"), "shipped note");
+    write(shipped.filePath("harptune.wav"), "RIFF");
+    write(base.filePath("README.txt"), "my own note");
+
+    const DataFolder folder = DataFolder::locate(base.path());
+    ASSERT_TRUE(folder.prepare(shipped.path()));
+    QFile readme(folder.file("README.txt"));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    EXPECT_EQ(readme.readAll(), "my own note");
+    QFile sound(folder.file("harptune.wav"));
+    ASSERT_TRUE(sound.open(QIODevice::ReadOnly));
+    EXPECT_EQ(sound.readAll(), "RIFF");
+    EXPECT_EQ(sound.permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+
+    // The build tree has no share/tarnwell beside its programs: the resources serve.
+    EXPECT_EQ(DataFolder::shippedFiles(), QStringLiteral(":/seed"));
+}
+
 TEST(DataFolder, TakesHomeOptionFromArguments)
 {
     QStringList args{"tarnwell-cli", "--home", "/tmp/x", "config", "get", "FormTop"};
