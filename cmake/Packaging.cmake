@@ -35,6 +35,7 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "junk-mail filter that deletes spam on POP
 set(CPACK_PACKAGE_DESCRIPTION
     "Tarnwell opens your POP3 mailboxes before your mail program downloads anything, lists the header of every waiting message, judges each one against your rules and lets you delete the junk on the server. It can check unattended from the system tray or as a systemd user service (tarnwell-cli watch).")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_PREFIX /usr)
 # The unit's ExecStart is written from CMAKE_INSTALL_PREFIX: it must be /usr, not the
 # staging folder.
 set(CPACK_SET_DESTDIR ON)

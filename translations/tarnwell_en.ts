@@ -384,6 +384,30 @@
         <source>Browse for sound file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>But delete nothing from a mailbox where more than</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>of the messages are marked,</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>if it holds at least</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>messages: show them and sound the alarm instead (100 % never stops)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Most of a mailbox that may be deleted unattended, in per cent</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fewest messages a mailbox holds for that limit to apply</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>tarnwell::BlackListPage</name>
@@ -665,6 +689,36 @@
     </message>
     <message>
         <source>Block out a country</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarnwell::HelpDesk</name>
+    <message>
+        <source>Unable to open help file - tarnwell.hlp.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>tarnwell::HelpWindow</name>
+    <message>
+        <source>Tarnwell Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarnwell Help - %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1377,10 +1431,6 @@ then mark the message with a</source>
     </message>
     <message>
         <source>Tarnwell - eliminate junk e-mail!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unable to open help file - tarnwell.hlp.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

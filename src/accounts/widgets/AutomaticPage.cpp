@@ -105,15 +105,18 @@ AutomaticPage::AutomaticPage(AlarmPlayer &alarm, UserPrompter &prompter, QWidget
     m_safetyPercent = numberField("nSafetyPercent", 0, 100);
     m_safetyPercent->setSuffix(QStringLiteral(" %"));
     m_safetyMinimum = numberField("nSafetyMinimum", 1, GeneralOptions::kMaxSafetyMinimum);
+    // The sentence around the two fields is split over labels; each field says its part.
+    m_safetyPercent->setAccessibleName(tr("Most of a mailbox that may be deleted unattended, in per cent"));
+    m_safetyMinimum->setAccessibleName(tr("Fewest messages a mailbox holds for that limit to apply"));
     auto *share = new QHBoxLayout;
-    share->addWidget(new QLabel(QStringLiteral("But delete nothing from a mailbox where more than")));
+    share->addWidget(new QLabel(tr("But delete nothing from a mailbox where more than")));
     share->addWidget(m_safetyPercent);
-    share->addWidget(new QLabel(QStringLiteral("of the messages are marked,")));
+    share->addWidget(new QLabel(tr("of the messages are marked,")));
     share->addStretch();
     auto *size = new QHBoxLayout;
-    size->addWidget(new QLabel(QStringLiteral("if it holds at least")));
+    size->addWidget(new QLabel(tr("if it holds at least")));
     size->addWidget(m_safetyMinimum);
-    size->addWidget(new QLabel(QStringLiteral("messages: show them and sound the alarm instead (100 % never stops)")));
+    size->addWidget(new QLabel(tr("messages: show them and sound the alarm instead (100 % never stops)")));
     size->addStretch();
     brake->addLayout(share);
     brake->addLayout(size);

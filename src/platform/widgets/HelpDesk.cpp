@@ -13,7 +13,7 @@ namespace tarnwell {
 
 QString noHelpText()
 {
-    return QStringLiteral("Unable to open help file - tarnwell.hlp.");
+    return QCoreApplication::translate("tarnwell::HelpDesk", "Unable to open help file - tarnwell.hlp.");
 }
 
 HelpDesk::HelpDesk(UserGuide guide, UserPrompter &prompter, QObject *parent)

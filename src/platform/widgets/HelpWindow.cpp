@@ -26,12 +26,12 @@ QToolButton *toolButton(const QString &text, QStyle::StandardPixmap picture, QWi
 HelpWindow::HelpWindow(QWidget *parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Tarnwell Help"));
+    setWindowTitle(tr("Tarnwell Help"));
     setWindowIcon(QIcon(QStringLiteral(":/images/app")));
 
-    m_contents = toolButton(QStringLiteral("&Contents"), QStyle::SP_DirHomeIcon, this);
-    m_back = toolButton(QStringLiteral("&Back"), QStyle::SP_ArrowBack, this);
-    m_forward = toolButton(QStringLiteral("&Forward"), QStyle::SP_ArrowForward, this);
+    m_contents = toolButton(tr("&Contents"), QStyle::SP_DirHomeIcon, this);
+    m_back = toolButton(tr("&Back"), QStyle::SP_ArrowBack, this);
+    m_forward = toolButton(tr("&Forward"), QStyle::SP_ArrowForward, this);
     m_browser = new QTextBrowser(this);
     m_browser->setOpenExternalLinks(true);
     m_back->setEnabled(false);
@@ -69,7 +69,7 @@ void HelpWindow::showPage(const QUrl &page, const QUrl &contents)
 void HelpWindow::showTitle()
 {
     const QString title = m_browser->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("Tarnwell Help") : QStringLiteral("Tarnwell Help - ") + title);
+    setWindowTitle(title.isEmpty() ? tr("Tarnwell Help") : tr("Tarnwell Help - %1").arg(title));
 }
 
 } // namespace tarnwell
