@@ -2,11 +2,14 @@
 #include "support/DemoMarks.h"
 #include "support/TempHome.h"
 
+#include "base/Mark.h"
 #include "demo/DemoHome.h"
 #include "demo/server/Maildrop.h"
 
 #include <QDir>
 #include <QFile>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,27 @@ TEST_F(DemoCli, ChecksTheDemoMailboxAndExplainsOneMessageOfEveryKind)
 
     // A check deletes nothing: the next one finds the same.
     EXPECT_EQ(checkMarks(), kDemoMarks);
+}
+
+// The whole round from the command line: check, explain, delete the marked mail, check
+// again, and find what was deleted in the recycle bin.
+TEST_F(DemoCli, CleaningLeavesTheOrdinaryMailAndTheRecycleBinHoldsTheRest)
+{
+    ASSERT_EQ(checkMarks(), kDemoMarks);
+    EXPECT_FALSE(reasons(25).isEmpty()) << "the mail about to go is explained first";
+    const auto marked = std::count_if(kDemoMarks.begin(), kDemoMarks.end(), isMarkedForDeletion);
+
+    const CliResult clean = demo({"clean", "--yes"});
+    ASSERT_EQ(clean.exitCode, 0) << clean.err.toStdString();
+
+    const QList<int> after = checkMarks();
+    EXPECT_EQ(after.size(), kDemoOrdinaryCount);
+    EXPECT_EQ(std::count_if(after.begin(), after.end(), isMarkedForDeletion), 0);
+
+    const CliResult bin = demo({"bin", "list"});
+    ASSERT_EQ(bin.exitCode, 0) << bin.err.toStdString();
+    EXPECT_EQ(bin.out.count('\n'), marked) << bin.out.toStdString();
+    EXPECT_TRUE(bin.out.contains("lottery")) << bin.out.toStdString();
 }
 
 TEST_F(DemoCli, TheDemoHomeHasItsRulesLogAndMailbox)

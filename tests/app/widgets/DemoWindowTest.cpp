@@ -25,14 +25,6 @@ using namespace tarnwell::test;
 
 namespace {
 
-// Photographs a window when TARNWELL_SCREENSHOT_DIR names a folder, for looking at.
-void photograph(QWidget &widget, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("TARNWELL_SCREENSHOT_DIR");
-    if (!folder.isEmpty())
-        widget.grab().save(QDir(folder).filePath(name));
-}
-
 class WelcomeTest : public MainWindowFixture
 {
 };

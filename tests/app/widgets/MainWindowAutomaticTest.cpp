@@ -70,6 +70,8 @@ TEST_F(MainWindowAutomaticTest, APassFindingMarkedMailBringsTheHiddenWindowUpWit
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Tarnwell - MailBox %1 - 2 messages").arg(account.userName));
     EXPECT_THAT(prompter.texts(), ::testing::IsEmpty());
     EXPECT_TRUE(context().schedule().automaticChecking().isTicking());
+    window().resize(760, 480);
+    photograph(window(), QStringLiteral("automatic-pass-raised.png"));
 }
 
 TEST_F(MainWindowAutomaticTest, AFailingMailboxInAHiddenPassShowsNoMessageBox)

@@ -17,6 +17,9 @@
 #include "platform/DataFolder.h"
 #include "platform/SettingsStore.h"
 
+#include <QDir>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -64,6 +67,14 @@ protected:
         for (int row = 0; row < context().mail().list().count(); ++row)
             result.append(context().mail().list().mark(row));
         return result;
+    }
+
+    // Photographs a window when TARNWELL_SCREENSHOT_DIR names a folder, for looking at.
+    static void photograph(QWidget &widget, const QString &name)
+    {
+        const QString folder = qEnvironmentVariable("TARNWELL_SCREENSHOT_DIR");
+        if (!folder.isEmpty())
+            widget.grab().save(QDir(folder).filePath(name));
     }
 
     DataFolder folder = home.folder();
