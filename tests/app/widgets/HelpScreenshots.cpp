@@ -18,35 +18,28 @@ using namespace tarnwell;
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tarnwell_help_screenshots OUTPUT_DIR\n");
-        return 2;
-    }
-    const QDir out(QString::fromLocal8Bit(argv[1]));
-    QDir().mkpath(out.path());
+    return test::runScreenshotProgram(argc, argv, "tarnwell_help_screenshots", [](const QDir &out) {
 
-    test::RecordingPrompter prompter;
-    HelpDesk desk(UserGuide::installed(), prompter);
-    bool ok = true;
-    const struct
-    {
-        QString anchor;
-        const char *file;
-    } shots[] = {
-        {QStringLiteral("Spam_Settings"), "help-spam-settings.png"},
-        {UserGuide::contextAnchor(2042), "help-context-2042.png"},
-        {QString(), "help-contents.png"},
-    };
-    for (const auto &shot : shots) {
-        desk.open(shot.anchor);
-        if (!desk.window()) {
-            std::fprintf(stderr, "no help window: %s\n", qPrintable(prompter.texts().join(QLatin1Char('\n'))));
-            return 1;
+        test::RecordingPrompter prompter;
+        HelpDesk desk(UserGuide::installed(), prompter);
+        bool ok = true;
+        const struct
+        {
+            QString anchor;
+            const char *file;
+        } shots[] = {
+            {QStringLiteral("Spam_Settings"), "help-spam-settings.png"},
+            {UserGuide::contextAnchor(2042), "help-context-2042.png"},
+            {QString(), "help-contents.png"},
+        };
+        for (const auto &shot : shots) {
+            desk.open(shot.anchor);
+            if (!desk.window()) {
+                std::fprintf(stderr, "no help window: %s\n", qPrintable(prompter.texts().join(QLatin1Char('\n'))));
+                return false;
+            }
+            ok &= test::saveScreenshot(*desk.window(), out.filePath(QString::fromLatin1(shot.file)));
         }
-        ok &= test::saveScreenshot(*desk.window(), out.filePath(QString::fromLatin1(shot.file)));
-    }
-    return ok ? 0 : 1;
+        return ok;
+    });
 }
